@@ -1,0 +1,29 @@
+# Shared by tools/run and tools/test: installs the Debian packages the build needs when they are
+# missing, then configures and builds the program and its tests.
+
+kiv_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Compiler, CMake, Qt 6 Widgets, and a system font for the window's credit line.
+kiv_packages=(g++ cmake make qt6-base-dev fonts-dejavu-core)
+
+kiv_install_missing() {
+  local missing=() package
+  for package in "${kiv_packages[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing ${missing[*]}"
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+}
+
+# kiv_build BUILD_DIR [CMAKE_ARGS...]
+kiv_build() {
+  local build=$1
+  shift
+  cmake -S "$kiv_root" -B "$build" "$@"
+  cmake --build "$build" --parallel "$(nproc)"
+}

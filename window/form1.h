@@ -1,0 +1,33 @@
+#pragma once
+
+#include "test_state.h"
+#include "widget_controls.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// The program's one window, built from the window description. It owns the test state, binds
+// the clicks of its buttons to the test flow and lends the flow its controls.
+class Form1 : public QWidget {
+public:
+  // Where each picture control finds its JPEG.
+  using PictureSource = std::function<QString(Control picture)>;
+  // The pictures built into the program.
+  static QString builtInPicture(Control picture);
+
+  explicit Form1(const PictureSource &pictures = builtInPicture, QWidget *parent = nullptr);
+
+  // The widget that shows a control of the description.
+  QWidget *widget(Control control) const { return m_controls.widget(control); }
+  const TestState &testState() const { return m_state; }
+
+private:
+  void buildControls();
+  void loadPictures(const PictureSource &pictures);
+  void bindEvents();
+
+  TestState m_state;
+  WidgetControls m_controls;
+};
