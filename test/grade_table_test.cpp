@@ -43,7 +43,6 @@ private Q_SLOTS:
       QCOMPARE(next, QuestionsPerTest + 1);
     }
   }
-
 };
 
 QTEST_APPLESS_MAIN(GradeTableTest)

@@ -13,8 +13,8 @@ inline constexpr int QuestionsPerTest = 10;
 // One of the four answers of a question, in the order the answer buttons stand.
 enum class AnswerLetter { A, B, C, D };
 
-inline constexpr std::array<AnswerLetter, 4> AllAnswerLetters{AnswerLetter::A, AnswerLetter::B,
-                                                              AnswerLetter::C, AnswerLetter::D};
+inline constexpr std::array<AnswerLetter, 4> AllAnswerLetters{AnswerLetter::A, AnswerLetter::B, AnswerLetter::C,
+                                                              AnswerLetter::D};
 
 // 0 for A up to 3 for D.
 constexpr int indexOf(AnswerLetter letter) { return static_cast<int>(letter); }

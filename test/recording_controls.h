@@ -53,8 +53,7 @@ public:
   void clearLog() { m_log.clear(); }
 
 private:
-  template <typename Map, typename Value>
-  static Value lookup(const Map &map, Control control, Value fallback) {
+  template <typename Map, typename Value> static Value lookup(const Map &map, Control control, Value fallback) {
     const auto found = map.find(control);
     return found == map.end() ? fallback : found->second;
   }

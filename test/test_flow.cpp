@@ -81,8 +81,7 @@ void ShowQuestion(const TestState &state, ControlOperations &controls) {
     controls.setVisible(progressTile(number), true);
     controls.setVisible(question.picture, true);
     controls.setCaption(Label1, question.questionText);
-    for (AnswerLetter letter : AllAnswerLetters)
-      controls.setCaption(answerLabel(letter), question.answerText(letter));
+    for (AnswerLetter letter : AllAnswerLetters) controls.setCaption(answerLabel(letter), question.answerText(letter));
   }
 }
 

@@ -79,17 +79,28 @@ private Q_SLOTS:
     QTest::addColumn<QString>("selections");
     QTest::addColumn<QString>("tiles");
     QTest::addColumn<int>("score");
-    QTest::addRow("easy: no letter ever selected") << Level::Easy << QStringLiteral("...........") << QStringLiteral("RRRRRRRRRR") << 0;
-    QTest::addRow("easy: every answer by the key") << Level::Easy << byTheKey(Level::Easy) << QStringLiteral("GGGGGGGGGG") << 10;
-    QTest::addRow("medium: every answer by the key") << Level::Medium << byTheKey(Level::Medium) << QStringLiteral("GGGGGGGGGG") << 10;
-    QTest::addRow("hard: every answer by the key") << Level::Hard << byTheKey(Level::Hard) << QStringLiteral("GGGGGGGGGG") << 10;
-    QTest::addRow("easy: B chosen once is judged again for every later question") << Level::Easy << QStringLiteral(".B.........") << QStringLiteral("GRRRRRRGRR") << 2;
-    QTest::addRow("easy: a letter left from before the first question judges question 1") << Level::Easy << QStringLiteral("B..........") << QStringLiteral("GRRRRRRGRR") << 2;
-    QTest::addRow("medium: B held throughout") << Level::Medium << QStringLiteral(".B.........") << QStringLiteral("RRGRRGRRGR") << 3;
-    QTest::addRow("medium: D right for question 5, wrong for question 3") << Level::Medium << QStringLiteral("...D.D.....") << QStringLiteral("RRRRGRRRRG") << 2;
-    QTest::addRow("hard: A held throughout") << Level::Hard << QStringLiteral(".A.........") << QStringLiteral("GRGRRRRRGR") << 3;
-    QTest::addRow("hard: D held throughout") << Level::Hard << QStringLiteral(".D.........") << QStringLiteral("RRRRRGRGRR") << 2;
-    QTest::addRow("hard: only the tenth answer right") << Level::Hard << QStringLiteral("..........B") << QStringLiteral("RRRRRRRRRG") << 1;
+    QTest::addRow("easy: no letter ever selected")
+        << Level::Easy << QStringLiteral("...........") << QStringLiteral("RRRRRRRRRR") << 0;
+    QTest::addRow("easy: every answer by the key")
+        << Level::Easy << byTheKey(Level::Easy) << QStringLiteral("GGGGGGGGGG") << 10;
+    QTest::addRow("medium: every answer by the key")
+        << Level::Medium << byTheKey(Level::Medium) << QStringLiteral("GGGGGGGGGG") << 10;
+    QTest::addRow("hard: every answer by the key")
+        << Level::Hard << byTheKey(Level::Hard) << QStringLiteral("GGGGGGGGGG") << 10;
+    QTest::addRow("easy: B chosen once is judged again for every later question")
+        << Level::Easy << QStringLiteral(".B.........") << QStringLiteral("GRRRRRRGRR") << 2;
+    QTest::addRow("easy: a letter left from before the first question judges question 1")
+        << Level::Easy << QStringLiteral("B..........") << QStringLiteral("GRRRRRRGRR") << 2;
+    QTest::addRow("medium: B held throughout")
+        << Level::Medium << QStringLiteral(".B.........") << QStringLiteral("RRGRRGRRGR") << 3;
+    QTest::addRow("medium: D right for question 5, wrong for question 3")
+        << Level::Medium << QStringLiteral("...D.D.....") << QStringLiteral("RRRRGRRRRG") << 2;
+    QTest::addRow("hard: A held throughout")
+        << Level::Hard << QStringLiteral(".A.........") << QStringLiteral("GRGRRRRRGR") << 3;
+    QTest::addRow("hard: D held throughout")
+        << Level::Hard << QStringLiteral(".D.........") << QStringLiteral("RRRRRGRGRR") << 2;
+    QTest::addRow("hard: only the tenth answer right")
+        << Level::Hard << QStringLiteral("..........B") << QStringLiteral("RRRRRRRRRG") << 1;
   }
   void judging() {
     QFETCH(Level, level);
@@ -138,16 +149,16 @@ private Q_SLOTS:
     pupil.press();
 
     const auto &log = pupil.controls.log();
-    const auto judged = std::find_if(log.begin(), log.end(), [](const auto &s) {
-      return s.property == RecordingControls::Property::BackColor;
-    });
+    const auto judged = std::find_if(
+        log.begin(), log.end(), [](const auto &s) { return s.property == RecordingControls::Property::BackColor; });
     QVERIFY(judged != log.end());
     QCOMPARE(judged->control, progressTile(10));
-    QCOMPARE(std::count_if(log.begin(), log.end(), [](const auto &s) { return s.property == RecordingControls::Property::BackColor; }), 1);
+    QCOMPARE(std::count_if(log.begin(), log.end(),
+                           [](const auto &s) { return s.property == RecordingControls::Property::BackColor; }),
+             1);
     // Every setting of the end of the test (the last empties the answer labels) comes first.
-    const auto lastCaption = std::find_if(log.rbegin(), log.rend(), [](const auto &s) {
-      return s.property == RecordingControls::Property::Caption;
-    });
+    const auto lastCaption = std::find_if(
+        log.rbegin(), log.rend(), [](const auto &s) { return s.property == RecordingControls::Property::Caption; });
     QCOMPARE(lastCaption->control, answerLabel(AnswerLetter::D));
     QVERIFY(lastCaption.base() <= judged);
     QCOMPARE(pupil.controls.caption(Label1), std::string());

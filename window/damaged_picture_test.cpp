@@ -15,7 +15,8 @@ private Q_SLOTS:
   void theWindowWorksAndTheBoxStaysOpaque() {
     const QString damaged = QStringLiteral(KIV_TESTDATA_DIR "/damaged.jpg");
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^picture .*damaged\\.jpg cannot be decoded")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^picture .*damaged\\.jpg cannot be decoded")));
     Form1 form([&](Control picture) { return picture == image(5) ? damaged : Form1::builtInPicture(picture); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

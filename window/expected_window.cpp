@@ -24,10 +24,12 @@ public:
   explicit Comparison(const WindowView &window) : m_window(window) {}
 
   void shown(Control c, bool expected) {
-    if (m_window.isShown(c) != expected) m_lines.push_back(nameOf(c) + (expected ? " should be shown" : " should be hidden"));
+    if (m_window.isShown(c) != expected)
+      m_lines.push_back(nameOf(c) + (expected ? " should be shown" : " should be hidden"));
   }
   void enabled(Control c, bool expected) {
-    if (m_window.isEnabled(c) != expected) m_lines.push_back(nameOf(c) + (expected ? " should be enabled" : " should be disabled"));
+    if (m_window.isEnabled(c) != expected)
+      m_lines.push_back(nameOf(c) + (expected ? " should be enabled" : " should be disabled"));
   }
   void shownAndEnabled(Control c, bool isShown, bool isEnabled) {
     shown(c, isShown);
@@ -35,14 +37,17 @@ public:
   }
   void caption(Control c, std::string_view expected) {
     const std::string actual = m_window.caption(c);
-    if (actual != expected) m_lines.push_back(nameOf(c) + " reads \"" + actual + "\", not \"" + std::string(expected) + '"');
+    if (actual != expected)
+      m_lines.push_back(nameOf(c) + " reads \"" + actual + "\", not \"" + std::string(expected) + '"');
   }
   void backColor(Control c, Rgb expected) {
     const Rgb actual = m_window.backColor(c);
-    if (actual != expected) m_lines.push_back(nameOf(c) + " has the colour " + colorText(actual) + ", not " + colorText(expected));
+    if (actual != expected)
+      m_lines.push_back(nameOf(c) + " has the colour " + colorText(actual) + ", not " + colorText(expected));
   }
   void selected(Control c, bool expected) {
-    if (m_window.isSelected(c) != expected) m_lines.push_back(nameOf(c) + (expected ? " should be selected" : " should not be selected"));
+    if (m_window.isSelected(c) != expected)
+      m_lines.push_back(nameOf(c) + (expected ? " should be selected" : " should not be selected"));
   }
   void pictureSeen(Control expected) {
     const Control seen = m_window.pictureSeen();
@@ -103,8 +108,10 @@ bool ExpectedWindow::click(Control c) {
     m_judged = {};
   } else if (c == Command2) {
     judgeQuestion();
-    if (m_question == QuestionsPerTest) m_phase = TestEnded;
-    else ++m_question;
+    if (m_question == QuestionsPerTest)
+      m_phase = TestEnded;
+    else
+      ++m_question;
   } else if (c == Command1) {
     m_phase = GradeShown;
   }
@@ -234,7 +241,9 @@ std::vector<std::string> brokenRules(const WindowView &window) {
 
   const bool graded = window.isShown(Command3) && window.isShown(gradePicture(Grade::Two));
   if (graded) {
-    const Level taken = window.isSelected(option(1)) ? Level::Easy : window.isSelected(option(2)) ? Level::Medium : Level::Hard;
+    const Level taken = window.isSelected(option(1))   ? Level::Easy
+                        : window.isSelected(option(2)) ? Level::Medium
+                                                       : Level::Hard;
     if (window.pictureSeen() != gradePicture(GradeTable::gradeFor(taken, numberIn(state.score(taken)))))
       broken.push_back("the grade seen is not the grade earned");
   }

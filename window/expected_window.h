@@ -39,8 +39,8 @@ private:
   std::optional<Level> m_level;
   std::optional<AnswerLetter> m_letter;
   bool m_levelEverChosen = false;
-  int m_question = 0;  // the question on screen while answering
-  int m_score = 0;     // right answers of the current test
+  int m_question = 0;                                            // the question on screen while answering
+  int m_score = 0;                                               // right answers of the current test
   std::array<std::optional<bool>, QuestionsPerTest> m_judged{};  // right or wrong, per tile
 };
 

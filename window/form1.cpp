@@ -21,9 +21,7 @@ QColor toQColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 int pixels(int twips) { return twips / WindowDescription::TwipsPerPixel; }
 
-QString fromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -56,16 +54,15 @@ void Form1::buildControls() {
   // Frames first, so that the controls they hold have their parent.
   for (const ControlDescription &d : descriptions)
     if (d.look == Look::Frame)
-      m_controls.add(d.control, new FrameBox(fromUtf8(d.caption), toQColor(*d.backColor), toQColor(*d.textColor), this));
+      m_controls.add(d.control,
+                     new FrameBox(fromUtf8(d.caption), toQColor(*d.backColor), toQColor(*d.textColor), this));
 
   std::map<Control, QButtonGroup *> groups;
   for (const ControlDescription &d : descriptions) {
     QWidget *parent = d.container ? widget(*d.container) : this;
     QWidget *made = nullptr;
     switch (d.look) {
-    case Look::Frame:
-      made = widget(d.control);
-      break;
+    case Look::Frame: made = widget(d.control); break;
     case Look::Graphical: {
       const QColor text = d.textColor ? toQColor(*d.textColor) : QApplication::palette().color(QPalette::ButtonText);
       auto *button = new GraphicalButton(toQColor(*d.backColor), text, parent);
@@ -91,9 +88,7 @@ void Form1::buildControls() {
       made = label;
       break;
     }
-    case Look::StretchedBoxed:
-      made = new PictureBox(parent);
-      break;
+    case Look::StretchedBoxed: made = new PictureBox(parent); break;
     }
     made->setGeometry(pixels(d.left), pixels(d.top), pixels(d.width), pixels(d.height));
     if (d.fontPoints > 0) made->setFont(windowFont(d.fontPoints));

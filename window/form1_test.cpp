@@ -47,7 +47,8 @@ struct Pupil {
   void run(const QString &script) {
     for (const QString &word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
       const QStringList differences = click(controlNamed(word));
-      QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("after \"%1\": %2").arg(word, differences.join(QStringLiteral("; ")))));
+      QVERIFY2(differences.isEmpty(),
+               qPrintable(QStringLiteral("after \"%1\": %2").arg(word, differences.join(QStringLiteral("; ")))));
     }
   }
 
@@ -108,7 +109,8 @@ private Q_SLOTS:
     const QRect screen = form.screen()->availableGeometry();
     // Centred, but for the window frame, which may push it off centre on a screen barely wider.
     const QPoint offCentre = form.geometry().center() - screen.center();
-    QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     QCOMPARE(pupil.differences(), QStringList());
   }
 
@@ -119,7 +121,9 @@ private Q_SLOTS:
       for (int x = 2; x < 800; x += 7) {
         if (ok.contains(x, y)) continue;
         const QStringList differences = pupil.clickAtPoint({x, y});
-        QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("click at %1,%2: %3").arg(x).arg(y).arg(differences.join(QStringLiteral("; ")))));
+        QVERIFY2(
+            differences.isEmpty(),
+            qPrintable(QStringLiteral("click at %1,%2: %3").arg(x).arg(y).arg(differences.join(QStringLiteral("; ")))));
       }
   }
 
@@ -131,17 +135,22 @@ private Q_SLOTS:
       QTest::addRow("%s: every answer by the key", nameOf(level))
           << QStringLiteral("ok %1%2 grade").arg(QLatin1String(nameOf(level)), answering(keyOf(level)))
           << QStringLiteral("GGGGGGGGGG") << 3 + indexOf(level);
-    QTest::addRow("easy: no letter ever selected") << QStringLiteral("ok easy") + answering(QStringLiteral("..........")) + QStringLiteral(" grade")
-                                                   << QStringLiteral("RRRRRRRRRR") << 2;
-    QTest::addRow("hard after trying easy and medium") << QStringLiteral("ok easy medium hard") + answering(QStringLiteral("A.........")) + QStringLiteral(" grade")
-                                                       << QStringLiteral("GRGRRRRRGR") << 2;
-    QTest::addRow("medium: a letter clicked before начать cannot be chosen") << QStringLiteral("ok medium D") + answering(QStringLiteral("..........")) + QStringLiteral(" grade")
-                                                                            << QStringLiteral("RRRRRRRRRR") << 2;
+    QTest::addRow("easy: no letter ever selected")
+        << QStringLiteral("ok easy") + answering(QStringLiteral("..........")) + QStringLiteral(" grade")
+        << QStringLiteral("RRRRRRRRRR") << 2;
+    QTest::addRow("hard after trying easy and medium")
+        << QStringLiteral("ok easy medium hard") + answering(QStringLiteral("A.........")) + QStringLiteral(" grade")
+        << QStringLiteral("GRGRRRRRGR") << 2;
+    QTest::addRow("medium: a letter clicked before начать cannot be chosen")
+        << QStringLiteral("ok medium D") + answering(QStringLiteral("..........")) + QStringLiteral(" grade")
+        << QStringLiteral("RRRRRRRRRR") << 2;
     QTest::addRow("the letter of the last test judges the first question of the next")
-        << QStringLiteral("ok easy") + answering(QStringLiteral("B.........")) + QStringLiteral(" grade ok hard") + answering(QStringLiteral("..........")) + QStringLiteral(" grade")
+        << QStringLiteral("ok easy") + answering(QStringLiteral("B.........")) + QStringLiteral(" grade ok hard") +
+               answering(QStringLiteral("..........")) + QStringLiteral(" grade")
         << QStringLiteral("RGRGRRRRRG") << 2;
     QTest::addRow("easy graded 3, then hard with 2 right")
-        << QStringLiteral("ok easy") + answering(keyOf(Level::Easy)) + QStringLiteral(" grade ok hard") + answering(withRightAnswers(Level::Hard, 2)) + QStringLiteral(" grade")
+        << QStringLiteral("ok easy") + answering(keyOf(Level::Easy)) + QStringLiteral(" grade ok hard") +
+               answering(withRightAnswers(Level::Hard, 2)) + QStringLiteral(" grade")
         << QStringLiteral("GGRRRRRRRR") << 2;
   }
   void wholeTests() {
@@ -162,9 +171,8 @@ private Q_SLOTS:
     QTest::addColumn<int>("right");
     QTest::addColumn<int>("grade");
     // The grade seen for 0 to 10 right answers at each level, as the level pictures announce it.
-    const int seen[3][11] = {{2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3},
-                             {2, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4},
-                             {2, 2, 2, 2, 3, 3, 3, 4, 4, 5, 5}};
+    const int seen[3][11] = {
+        {2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3}, {2, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4}, {2, 2, 2, 2, 3, 3, 3, 4, 4, 5, 5}};
     for (Level level : AllLevels)
       for (int right = 0; right <= QuestionsPerTest; ++right)
         QTest::addRow("%s, %d right", nameOf(level), right) << level << right << seen[indexOf(level)][right];
@@ -174,7 +182,8 @@ private Q_SLOTS:
     QFETCH(int, right);
     QFETCH(int, grade);
     Pupil pupil;
-    pupil.run(QStringLiteral("ok %1%2 grade").arg(QLatin1String(nameOf(level)), answering(withRightAnswers(level, right))));
+    pupil.run(
+        QStringLiteral("ok %1%2 grade").arg(QLatin1String(nameOf(level)), answering(withRightAnswers(level, right))));
     QCOMPARE(pupil.view.pictureSeen(), gradePicture(static_cast<Grade>(grade)));
     QCOMPARE(numberIn(pupil.form->testState().score(level)), right);
   }

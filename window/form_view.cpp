@@ -18,7 +18,8 @@ std::string FormView::caption(Control control) const {
 
 Rgb FormView::backColor(Control label) const {
   const QColor c = static_cast<const LabelBox *>(m_form.widget(label))->backColor();
-  return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
+  return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+             static_cast<std::uint8_t>(c.blue())};
 }
 
 bool FormView::isSelected(Control optionButton) const {

@@ -1,8 +1,8 @@
 #include "memory_window.h"
 
 #include "event_binding.h"
-#include "prepare_window.h"
 #include "expected_window.h"
+#include "prepare_window.h"
 #include "window_description.h"
 
 #include <algorithm>
@@ -18,9 +18,13 @@ int indexOf(Control c) { return Offsets[static_cast<int>(c.kind)] + c.number - 1
 
 MemoryWindow::MemoryWindow() : m_controls(ControlCount) {
   for (const ControlDescription &d : WindowDescription::controls())
-    m_controls[static_cast<std::size_t>(indexOf(d.control))] = {
-        d.control, d.container ? indexOf(*d.container) : -1, true, true, false,
-        d.backColor.value_or(Rgb{}), std::string(d.caption)};
+    m_controls[static_cast<std::size_t>(indexOf(d.control))] = {d.control,
+                                                                d.container ? indexOf(*d.container) : -1,
+                                                                true,
+                                                                true,
+                                                                false,
+                                                                d.backColor.value_or(Rgb{}),
+                                                                std::string(d.caption)};
   PrepareWindow(*this);
 }
 
@@ -48,7 +52,8 @@ std::string MemoryWindow::key() const {
   std::string key;
   for (const Properties &p : m_controls) {
     key += static_cast<char>(p.visible | p.enabled << 1 | p.selected << 2);
-    key += {static_cast<char>(p.backColor.red), static_cast<char>(p.backColor.green), static_cast<char>(p.backColor.blue)};
+    key +=
+        {static_cast<char>(p.backColor.red), static_cast<char>(p.backColor.green), static_cast<char>(p.backColor.blue)};
     key += p.caption;
     key += '\0';
   }

@@ -13,8 +13,10 @@ class RandomClicksTest : public QObject {
 
 private Q_SLOTS:
   void randomClicksKeepTheRules() {
-    const quint32 seed = qEnvironmentVariableIsSet("KIV_RANDOM_SEED") ? qEnvironmentVariableIntValue("KIV_RANDOM_SEED") : 20261214;
-    const int clicks = qEnvironmentVariableIsSet("KIV_RANDOM_CLICKS") ? qEnvironmentVariableIntValue("KIV_RANDOM_CLICKS") : 20000;
+    const quint32 seed =
+        qEnvironmentVariableIsSet("KIV_RANDOM_SEED") ? qEnvironmentVariableIntValue("KIV_RANDOM_SEED") : 20261214;
+    const int clicks =
+        qEnvironmentVariableIsSet("KIV_RANDOM_CLICKS") ? qEnvironmentVariableIntValue("KIV_RANDOM_CLICKS") : 20000;
     QRandomGenerator random(seed);
 
     Form1 form;
@@ -22,7 +24,7 @@ private Q_SLOTS:
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const FormView view(form);
     ExpectedWindow expected;
-    const std::array<Control, 10> buttons{Command1, Command2, Command3, option(1), option(2),
+    const std::array<Control, 10> buttons{Command1,  Command2,  Command3,  option(1), option(2),
                                           option(3), option(4), option(5), option(6), option(7)};
     int tests = 0;
     for (int i = 0; i < clicks; ++i) {
@@ -44,7 +46,12 @@ private Q_SLOTS:
       if (!wrong.empty()) {
         QStringList lines;
         for (const std::string &line : wrong) lines << QString::fromStdString(line);
-        QFAIL(qPrintable(QStringLiteral("seed %1, click %2 at %3,%4: %5").arg(seed).arg(i).arg(point.x()).arg(point.y()).arg(lines.join(QStringLiteral("; ")))));
+        QFAIL(qPrintable(QStringLiteral("seed %1, click %2 at %3,%4: %5")
+                             .arg(seed)
+                             .arg(i)
+                             .arg(point.x())
+                             .arg(point.y())
+                             .arg(lines.join(QStringLiteral("; ")))));
       }
     }
     qInfo("seed %u: %d clicks, %d tests taken to their grade", seed, clicks, tests);

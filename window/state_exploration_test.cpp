@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 namespace {
-constexpr std::array<Control, 10> Buttons{Command1, Command2, Command3, option(1), option(2),
+constexpr std::array<Control, 10> Buttons{Command1,  Command2,  Command3,  option(1), option(2),
                                           option(3), option(4), option(5), option(6), option(7)};
 
 QString joined(const std::vector<std::string> &lines) {
@@ -41,8 +41,12 @@ private Q_SLOTS:
         Node next = node;
         const bool taken = next.window.click(button);
         const bool meant = next.expected.click(button);
-        const QByteArray where = (nameOf(button) + " from a state in phase " + std::to_string(static_cast<int>(node.expected.phase()))).c_str();
-        QVERIFY2(taken == meant, qPrintable(QStringLiteral("%1: the click %2").arg(QLatin1String(where), taken ? QStringLiteral("was taken") : QStringLiteral("was refused"))));
+        const QByteArray where =
+            (nameOf(button) + " from a state in phase " + std::to_string(static_cast<int>(node.expected.phase())))
+                .c_str();
+        QVERIFY2(taken == meant, qPrintable(QStringLiteral("%1: the click %2")
+                                                .arg(QLatin1String(where), taken ? QStringLiteral("was taken")
+                                                                                 : QStringLiteral("was refused"))));
         if (!taken) {
           ++refused;
           continue;

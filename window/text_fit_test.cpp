@@ -38,8 +38,10 @@ private Q_SLOTS:
     for (const QString &line : lines)
       QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= area.width(), qPrintable(line));
     const qreal height = (lines.size() - 1) * metrics.lineSpacing() + metrics.height();
-    QVERIFY2(height <= area.height(),
-             qPrintable(QStringLiteral("%1 lines need %2 px, the label has %3").arg(lines.size()).arg(height).arg(area.height())));
+    QVERIFY2(
+        height <= area.height(),
+        qPrintable(
+            QStringLiteral("%1 lines need %2 px, the label has %3").arg(lines.size()).arg(height).arg(area.height())));
     QCOMPARE(lines.join(QLatin1Char(' ')), text);  // wrapping loses no character
   }
 

@@ -7,8 +7,7 @@
 namespace {
 [[noreturn]] void unsupported(const char *property, Control control) {
   // The control has no such property: a fault of the program, which ends it like any toolkit error.
-  qFatal("%s is not a property of control kind %d number %d", property, static_cast<int>(control.kind),
-         control.number);
+  qFatal("%s is not a property of control kind %d number %d", property, static_cast<int>(control.kind), control.number);
 }
 }  // namespace
 

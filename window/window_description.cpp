@@ -26,11 +26,21 @@ constexpr ControlDescription picture(int n) {
   return {image(n), InForm, 240, 1320, 4455, 4455, "", ToolkitColor, ToolkitColor, 0, StretchedBoxed};
 }
 
-constexpr std::array<std::string_view, TileCount + 1> TileCaptions{"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+constexpr std::array<std::string_view, TileCount + 1> TileCaptions{"",  "1", "2", "3", "4", "5",
+                                                                   "6", "7", "8", "9", "10"};
 
 constexpr ControlDescription tile(int n) {
-  return {progressTile(n), InForm, 600 + (n - 1) * TileStep, TileTop, 1095, 375,
-          TileCaptions[static_cast<std::size_t>(n)], NeutralColor, White, 12, BoxedCentred};
+  return {progressTile(n),
+          InForm,
+          600 + (n - 1) * TileStep,
+          TileTop,
+          1095,
+          375,
+          TileCaptions[static_cast<std::size_t>(n)],
+          NeutralColor,
+          White,
+          12,
+          BoxedCentred};
 }
 
 constexpr std::array<ControlDescription, 68> Controls = [] {
@@ -65,7 +75,7 @@ constexpr std::array<ControlDescription, 68> Controls = [] {
   return rows;
 }();
 
-constexpr std::array<Control, 10> FocusOrder{option(1), option(2), option(3), option(4), option(5),
+constexpr std::array<Control, 10> FocusOrder{option(1), option(2), option(3),  option(4),  option(5),
                                              option(6), option(7), command(1), command(2), command(3)};
 }  // namespace
 

@@ -24,10 +24,10 @@ struct ControlDescription {
   int top;
   int width;
   int height;
-  std::string_view caption;          // UTF-8
-  std::optional<Rgb> backColor;      // none: the control has no fill of its own
-  std::optional<Rgb> textColor;      // none: the toolkit's colour (button text; highlight for the credit line)
-  double fontPoints;                 // bold; 0 for the window's own font
+  std::string_view caption;      // UTF-8
+  std::optional<Rgb> backColor;  // none: the control has no fill of its own
+  std::optional<Rgb> textColor;  // none: the toolkit's colour (button text; highlight for the credit line)
+  double fontPoints;             // bold; 0 for the window's own font
   Look look;
 };
 
