@@ -22,7 +22,7 @@ endif()
 
 execute_process(COMMAND dpkg-deb --field "${packages}" Depends
                 RESULT_VARIABLE failed OUTPUT_VARIABLE depends ERROR_VARIABLE depends)
-if(failed OR NOT depends MATCHES "(^|[ ,])libqt6widgets6[ (,]")
+if(failed OR NOT depends MATCHES "(^|[ ,])libqt6widgets6([ (,\n]|$)")
   message(FATAL_ERROR "the package does not depend on libqt6widgets6; Depends: ${depends}")
 endif()
 

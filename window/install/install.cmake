@@ -34,7 +34,7 @@ add_custom_command(
   DEPENDS ${PROJECT_SOURCE_DIR}/pictures/WindowIcon.ico ${kiv_install_dir}/window_icon_resources.cmake
   COMMENT "Making the icon resources of the program file"
   VERBATIM)
-# Built everywhere: on other systems the resource tests read it.
+# Made on every system: on Linux the resource tests read it.
 add_custom_target(kiv_window_icon_resources ALL DEPENDS ${kiv_window_icon_rc})
 
 if(WIN32)
@@ -69,11 +69,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)
 
-# Checks of what gets installed. They use desktop-file-utils, appstream, dpkg-dev,
-# file, binutils-mingw-w64-i686 and librsvg2-bin; the fixtures put everything
-# under install-check/ in the build folder.
+# Checks of the installed files, the Debian package and the Windows resources,
+# run on Linux. They need desktop-file-utils, appstream, dpkg-dev, file,
+# binutils-mingw-w64-i686 and librsvg2-bin, and work under install-check/ in
+# the build folder.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  return()
+endif()
 set(kiv_check_dir ${CMAKE_CURRENT_BINARY_DIR}/install-check)
 set(kiv_staging ${kiv_check_dir}/staging/usr)
+file(MAKE_DIRECTORY ${kiv_check_dir})
 
 add_test(NAME install_into_staging_folder
          COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${kiv_staging})
@@ -82,7 +87,7 @@ set_tests_properties(install_into_staging_folder PROPERTIES FIXTURES_SETUP kiv_s
 add_test(NAME installed_desktop_entry_is_valid
          COMMAND desktop-file-validate
                  ${kiv_staging}/${CMAKE_INSTALL_DATADIR}/applications/${kiv_install_id}.desktop)
-# It says nothing of a valid entry but hints; its exit status ignores warnings.
+# desktop-file-validate exits with 0 after warnings too; only its hints may pass.
 set_tests_properties(installed_desktop_entry_is_valid PROPERTIES
   FIXTURES_REQUIRED kiv_staging FAIL_REGULAR_EXPRESSION "(error|warning):")
 
@@ -97,13 +102,17 @@ add_test(NAME installed_icons_have_their_theme_sizes
 set_tests_properties(installed_icons_have_their_theme_sizes PROPERTIES FIXTURES_REQUIRED kiv_staging)
 
 add_test(NAME desktop_icons_are_made_from_window_icon_source
-         COMMAND ${kiv_install_dir}/make-icons --check)
+         COMMAND bash ${kiv_install_dir}/make-icons --check)
 
 add_test(NAME deb_package_carries_program_and_qt_dependencies
-         COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DOUT=${kiv_check_dir}/deb
-                 -DNAME=${kiv_install_id} -P ${kiv_install_dir}/check_deb_package.cmake)
+         COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DBUILD=${CMAKE_BINARY_DIR}
+                 -DOUT=${kiv_check_dir}/deb -DNAME=${kiv_install_id}
+                 -P ${kiv_install_dir}/check_deb_package.cmake)
+# cpack first brings the build up to date, which must not relink programs that other tests are running.
+set_tests_properties(deb_package_carries_program_and_qt_dependencies PROPERTIES RUN_SERIAL ON)
 
-# The resource script compiled as a Windows build would compile it, and read back.
+# The resource script compiled as the Windows build compiles it, then read back.
+# The host's C preprocessor stands in for the MinGW compiler's.
 add_test(NAME windows_resources_compile
          COMMAND i686-w64-mingw32-windres
                  --preprocessor=cpp --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED
@@ -119,5 +128,6 @@ target_compile_definitions(program_resources_test PRIVATE
   KIV_WINDOW_ICON_FILE="${PROJECT_SOURCE_DIR}/pictures/WindowIcon.ico"
   KIV_VERSION="${PROJECT_VERSION}")
 target_link_libraries(program_resources_test PRIVATE kiv_options Qt6::Core Qt6::Test)
-add_test(NAME program_resources_test COMMAND program_resources_test)
-set_tests_properties(program_resources_test PROPERTIES FIXTURES_REQUIRED kiv_windows_resources)
+add_test(NAME program_file_carries_version_record_and_icon COMMAND program_resources_test)
+set_tests_properties(program_file_carries_version_record_and_icon PROPERTIES
+  FIXTURES_REQUIRED kiv_windows_resources)

@@ -23,8 +23,7 @@ constexpr unsigned Utf16CodePage = 1200;
 
 unsigned little(const QByteArray &data, qsizetype at, int size) {
   unsigned value = 0;
-  for (int i = size - 1; i >= 0; --i)
-    value = value << 8 | static_cast<std::uint8_t>(data.at(at + i));
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(data.at(at + i));
   return value;
 }
 
@@ -53,8 +52,7 @@ QString utf16String(const QByteArray &data, qsizetype &at) {
   while (at + 1 < data.size()) {
     const auto unit = static_cast<char16_t>(little(data, at, 2));
     at += 2;
-    if (unit == 0)
-      break;
+    if (unit == 0) break;
     text.append(QChar(unit));
   }
   return text;
@@ -79,8 +77,7 @@ std::vector<Resource> readResources(const QByteArray &file) {
   while (at + 8 <= file.size()) {
     const qsizetype dataSize = little(file, at, 4);
     const qsizetype headerSize = little(file, at + 4, 4);
-    if (headerSize < 16 || at + headerSize + dataSize > file.size())
-      break;
+    if (headerSize < 16 || at + headerSize + dataSize > file.size()) break;
     qsizetype field = at + 8;
     Resource resource;
     resource.type = resourceId(file, field);
@@ -88,8 +85,7 @@ std::vector<Resource> readResources(const QByteArray &file) {
     field = alignedToDword(field);
     resource.language = little(file, field + 6, 2);
     resource.data = file.mid(at + headerSize, dataSize);
-    if (!(dataSize == 0 && resource.type.number == 0u && resource.name.number == 0u))
-      resources.push_back(resource);
+    if (!(dataSize == 0 && resource.type.number == 0u && resource.name.number == 0u)) resources.push_back(resource);
     at = alignedToDword(at + headerSize + dataSize);
   }
   return resources;
@@ -105,8 +101,7 @@ struct VersionBlock {
 
   const VersionBlock *child(const QString &wanted) const {
     for (const auto &block : children)
-      if (block.key == wanted)
-        return &block;
+      if (block.key == wanted) return &block;
     return nullptr;
   }
   // The value as text, up to its terminator.
@@ -130,8 +125,7 @@ VersionBlock versionBlock(const QByteArray &data, qsizetype start) {
   at = alignedToDword(at + valueBytes);
   while (at + 6 <= end) {
     const qsizetype length = little(data, at, 2);
-    if (length == 0)
-      break;
+    if (length == 0) break;
     block.children.push_back(versionBlock(data, at));
     at = alignedToDword(at + length);
   }
@@ -144,11 +138,9 @@ QByteArray readFile(const char *path) {
 }
 
 // Version numbers "major.minor" as the fixed part of the record counts them.
-unsigned versionWord(int part) {
-  return QString::fromUtf8(KIV_VERSION).section(QLatin1Char('.'), part, part).toUInt();
-}
+unsigned versionWord(int part) { return QString::fromUtf8(KIV_VERSION).section(QLatin1Char('.'), part, part).toUInt(); }
 
-} // namespace
+}  // namespace
 
 class ProgramResourcesTest : public QObject {
   Q_OBJECT
@@ -159,15 +151,12 @@ class ProgramResourcesTest : public QObject {
 
   const Resource *resource(int type, int name) const {
     for (const auto &candidate : m_resources)
-      if (candidate.is(type, name))
-        return &candidate;
+      if (candidate.is(type, name)) return &candidate;
     return nullptr;
   }
 
   // The one image of the window icon file, as it lies in the file.
-  QByteArray iconFileImage() const {
-    return m_icon.mid(little(m_icon, 6 + 12, 4), little(m_icon, 6 + 8, 4));
-  }
+  QByteArray iconFileImage() const { return m_icon.mid(little(m_icon, 6 + 12, 4), little(m_icon, 6 + 8, 4)); }
 
 private Q_SLOTS:
   void initTestCase() {
@@ -176,8 +165,7 @@ private Q_SLOTS:
     m_resources = readResources(file);
     m_icon = readFile(KIV_WINDOW_ICON_FILE);
     QVERIFY2(m_icon.size() > 22, "cannot read the window icon file");
-    if (const Resource *version = resource(VersionType, VersionId))
-      m_version = versionBlock(version->data, 0);
+    if (const Resource *version = resource(VersionType, VersionId)) m_version = versionBlock(version->data, 0);
   }
 
   void carriesExactlyVersionRecordIconGroupAndImage() {
@@ -185,8 +173,7 @@ private Q_SLOTS:
     QVERIFY(resource(VersionType, VersionId));
     QVERIFY(resource(GroupIconType, IconGroupId));
     QVERIFY(resource(IconType, IconImageId));
-    for (const auto &each : m_resources)
-      QCOMPARE(each.language, EnglishUs);
+    for (const auto &each : m_resources) QCOMPARE(each.language, EnglishUs);
   }
 
   void fixedPart_data() {
@@ -214,9 +201,18 @@ private Q_SLOTS:
     QCOMPARE(little(m_version.value, offset, 4), expected);
   }
 
+  void oneStringTableOfEightEntries() {
+    const VersionBlock *texts = m_version.child(QStringLiteral("StringFileInfo"));
+    QVERIFY(texts);
+    QCOMPARE(texts->children.size(), std::size_t{1});
+    const VersionBlock *table = texts->child(QStringLiteral("040904B0"));
+    QVERIFY(table);
+    QCOMPARE(table->children.size(), std::size_t{8});
+  }
+
   void stringTable_data() {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("expected"); // empty: any text
+    QTest::addColumn<QString>("expected");  // empty: any text
     const QString version = QString::fromUtf8(KIV_VERSION);
     QTest::addRow("FileVersion") << QStringLiteral("FileVersion") << version;
     QTest::addRow("ProductVersion") << QStringLiteral("ProductVersion") << version;
@@ -230,10 +226,8 @@ private Q_SLOTS:
     QFETCH(QString, expected);
     const VersionBlock *texts = m_version.child(QStringLiteral("StringFileInfo"));
     QVERIFY(texts);
-    QCOMPARE(texts->children.size(), std::size_t{1});
     const VersionBlock *table = texts->child(QStringLiteral("040904B0"));
     QVERIFY(table);
-    QCOMPARE(table->children.size(), std::size_t{8});
     const VersionBlock *entry = table->child(key);
     QVERIFY(entry);
     QVERIFY(entry->text);
@@ -287,9 +281,9 @@ private Q_SLOTS:
   void iconImageIsTheWindowIcons() {
     const Resource *image = resource(IconType, IconImageId);
     QVERIFY(image);
-    QCOMPARE(little(image->data, 0, 4), 40u); // BITMAPINFOHEADER
+    QCOMPARE(little(image->data, 0, 4), 40u);  // BITMAPINFOHEADER
     QCOMPARE(little(image->data, 4, 4), 32u);
-    QCOMPARE(little(image->data, 8, 4), 64u); // colour bitmap and mask
+    QCOMPARE(little(image->data, 8, 4), 64u);  // colour bitmap and mask
     QCOMPARE(little(image->data, 14, 2), 4u);
     QVERIFY(image->data == iconFileImage());
   }
