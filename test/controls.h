@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <string>
 
 // The kinds of control the window holds; each kind numbers its controls from 1.
 enum class ControlKind { Command, Option, Frame, Label, Image };
@@ -15,6 +16,9 @@ struct Control {
 
   friend constexpr auto operator<=>(const Control &, const Control &) = default;
 };
+
+// "Command2", "Image39": the control's name in the window description.
+std::string nameOf(Control control);
 
 constexpr Control command(int n) { return {ControlKind::Command, n}; }
 constexpr Control option(int n) { return {ControlKind::Option, n}; }

@@ -65,11 +65,6 @@ private:
 };
 }  // namespace
 
-std::string nameOf(Control c) {
-  static const char *kinds[] = {"Command", "Option", "Frame", "Label", "Image"};
-  return kinds[static_cast<int>(c.kind)] + std::to_string(c.number);
-}
-
 bool ExpectedWindow::isShown(Control c) const {
   using enum TestPhase;
   if (c == Command3) return m_phase == Start || m_phase == GradeShown;

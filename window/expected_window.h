@@ -48,6 +48,3 @@ private:
 // counter and score move, the score is the number of green tiles, the tiles of the questions
 // judged are coloured and the rest neutral, and the grade seen is the grade the score earns.
 std::vector<std::string> brokenRules(const WindowView &window);
-
-// "Command2", "Image39": the control's name in the window description.
-std::string nameOf(Control control);

@@ -1,7 +1,6 @@
 #include "memory_window.h"
 
 #include "event_binding.h"
-#include "expected_window.h"
 #include "prepare_window.h"
 #include "window_description.h"
 

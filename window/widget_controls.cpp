@@ -5,21 +5,22 @@
 #include <QAbstractButton>
 
 namespace {
-[[noreturn]] void unsupported(const char *property, Control control) {
-  // The control has no such property: a fault of the program, which ends it like any toolkit error.
-  qFatal("%s is not a property of control kind %d number %d", property, static_cast<int>(control.kind), control.number);
+[[noreturn]] void unsupported(const char *what, Control control) {
+  // Asking a control for what it does not have is a fault of the program, which ends it like any
+  // toolkit error.
+  qFatal("%s has no %s", nameOf(control).c_str(), what);
 }
 }  // namespace
 
 QWidget *WidgetControls::widget(Control control) const {
   const auto found = m_widgets.find(control);
-  if (found == m_widgets.end()) unsupported("no control", control);
+  if (found == m_widgets.end()) unsupported("place in the window", control);
   return found->second;
 }
 
 QAbstractButton *WidgetControls::button(Control control) const {
   auto *button = qobject_cast<QAbstractButton *>(widget(control));
-  if (!button) unsupported("Click", control);
+  if (!button) unsupported("click", control);
   return button;
 }
 
@@ -30,7 +31,7 @@ void WidgetControls::setCaption(Control control, std::string_view text) {
   else if (auto *label = dynamic_cast<LabelBox *>(widget(control)))
     label->setText(caption);
   else
-    unsupported("Caption", control);
+    unsupported("caption", control);
 }
 
 void WidgetControls::setVisible(Control control, bool visible) { widget(control)->setVisible(visible); }
@@ -39,11 +40,11 @@ void WidgetControls::setEnabled(Control control, bool enabled) { widget(control)
 
 void WidgetControls::setBackColor(Control control, Rgb color) {
   auto *label = dynamic_cast<LabelBox *>(widget(control));
-  if (!label) unsupported("BackColor", control);
+  if (!label) unsupported("back colour", control);
   label->setBackColor(QColor(color.red, color.green, color.blue));
 }
 
 bool WidgetControls::value(Control optionButton) const {
-  if (optionButton.kind != ControlKind::Option) unsupported("Value", optionButton);
+  if (optionButton.kind != ControlKind::Option) unsupported("value", optionButton);
   return button(optionButton)->isChecked();
 }
