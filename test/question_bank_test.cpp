@@ -14,10 +14,7 @@ int codePoints(std::string_view text) {
 }
 
 std::u32string decoded(std::string_view text) {
-  const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  std::u32string result;
-  for (char32_t c : string.toStdU32String()) result += c;
-  return result;
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdU32String();
 }
 
 char letterName(AnswerLetter letter) { return static_cast<char>('A' + indexOf(letter)); }

@@ -10,7 +10,6 @@ public:
   explicit PictureBox(QWidget *parent);
 
   void setPicture(QImage picture);
-  const QImage &picture() const { return m_picture; }
   // The size in device pixels the picture is drawn at, without rescaling.
   QSize pictureSizeInDevicePixels(qreal devicePixelRatio) const;
 
