@@ -5,7 +5,7 @@
 #include "graphical_button.h"
 #include "label_box.h"
 #include "picture_box.h"
-#include "picture_loader.h"
+#include "picture_decoding.h"
 #include "prepare_window.h"
 #include "window_description.h"
 #include "window_font.h"
@@ -37,8 +37,11 @@ Form1::Form1(const PictureSource &pictures, QWidget *parent) : QWidget(parent) {
   setPalette(palette);
   setAutoFillBackground(true);
 
+  // The pictures are decoded on other threads while the controls are built.
+  std::vector<Control> pictured;
+  PictureDecoding decoding = startDecoding(pictures, pictured);
   buildControls();
-  loadPictures(pictures);
+  placePictures(pictured, decoding.take());
   bindEvents();
 
   // The window opens centred on the screen.
@@ -105,15 +108,25 @@ void Form1::buildControls() {
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(widget(order[i - 1]), widget(order[i]));
 }
 
-void Form1::loadPictures(const PictureSource &pictures) {
-  // Every picture is decoded now, at the size it is drawn, so that showing one later is a
-  // change of visibility alone.
-  const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
+PictureDecoding Form1::startDecoding(const PictureSource &pictures, std::vector<Control> &pictured) {
+  // Every picture is decoded now, at the size it is drawn in device pixels, so that showing one
+  // later is a change of visibility alone.
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+  std::vector<PictureDecoding::Picture> wanted;
   for (const ControlDescription &d : WindowDescription::controls()) {
     if (d.look != Look::StretchedBoxed) continue;
-    auto *box = static_cast<PictureBox *>(widget(d.control));
-    box->setPicture(loadPicture(pictures(d.control), box->pictureSizeInDevicePixels(ratio)));
+    const QString path = pictures(d.control);
+    if (path.isEmpty()) continue;
+    pictured.push_back(d.control);
+    wanted.push_back({path, PictureBox::devicePixelSize(QSize(pixels(d.width), pixels(d.height)), ratio)});
   }
+  return PictureDecoding(std::move(wanted));
+}
+
+void Form1::placePictures(const std::vector<Control> &pictured, std::vector<QImage> decoded) {
+  for (std::size_t i = 0; i < pictured.size(); ++i)
+    static_cast<PictureBox *>(widget(pictured[i]))->setPicture(std::move(decoded[i]));
 }
 
 void Form1::bindEvents() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picture_decoding.h"
 #include "test_state.h"
 #include "widget_controls.h"
 
@@ -7,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 // The program's one window, built from the window description. It owns the test state, binds
 // the clicks of its buttons to the test flow and lends the flow its controls.
@@ -16,6 +18,9 @@ public:
   using PictureSource = std::function<QString(Control picture)>;
   // The pictures built into the program.
   static QString builtInPicture(Control picture);
+  // No pictures at all: every picture control stays an empty box. The bare window, for measuring
+  // what the pictures add to the start.
+  static QString noPicture(Control) { return {}; }
 
   explicit Form1(const PictureSource &pictures = builtInPicture, QWidget *parent = nullptr);
 
@@ -25,7 +30,8 @@ public:
 
 private:
   void buildControls();
-  void loadPictures(const PictureSource &pictures);
+  static PictureDecoding startDecoding(const PictureSource &pictures, std::vector<Control> &pictured);
+  void placePictures(const std::vector<Control> &pictured, std::vector<QImage> decoded);
   void bindEvents();
 
   TestState m_state;

@@ -5,31 +5,27 @@
 #include <QPainter>
 #include <cmath>
 
-namespace {
-constexpr int BorderWidth = 1;
-}
-
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void PictureBox::setPicture(QImage picture) {
   m_picture = std::move(picture);
+  // Drawn at the ratio it was decoded for, the picture covers the control pixel for pixel.
+  if (!m_picture.isNull() && width() > 0) m_picture.setDevicePixelRatio(static_cast<qreal>(m_picture.width()) / width());
   update();
 }
 
-QSize PictureBox::pictureSizeInDevicePixels(qreal devicePixelRatio) const {
-  const QSize inner = size() - QSize(2 * BorderWidth, 2 * BorderWidth);
-  return QSize(static_cast<int>(std::ceil(inner.width() * devicePixelRatio)),
-               static_cast<int>(std::ceil(inner.height() * devicePixelRatio)));
+QSize PictureBox::devicePixelSize(QSize shown, qreal devicePixelRatio) {
+  return QSize(static_cast<int>(std::ceil(shown.width() * devicePixelRatio)),
+               static_cast<int>(std::ceil(shown.height() * devicePixelRatio)));
 }
 
 void PictureBox::paintEvent(QPaintEvent *) {
   QPainter painter(this);
-  const QRect inner = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
   if (m_picture.isNull()) {
-    painter.fillRect(inner, QColor(NeutralColor.red, NeutralColor.green, NeutralColor.blue));
+    painter.fillRect(rect(), QColor(NeutralColor.red, NeutralColor.green, NeutralColor.blue));
   } else {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(inner, m_picture);
+    painter.drawImage(rect(), m_picture);
   }
   painter.setPen(QColor(0, 0, 0));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -1,0 +1,90 @@
+#include "jpeg_decoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+
+namespace {
+// Four bytes per pixel in the order QImage::Format_RGB32 keeps them in memory (0xffRRGGBB as a
+// native word), with the fourth byte set to 0xff by the decoder.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE WindowPixelLayout = JCS_EXT_BGRA;
+#else
+constexpr J_COLOR_SPACE WindowPixelLayout = JCS_EXT_ARGB;
+#endif
+
+// A picture larger than this is not one of ours; refusing it keeps a damaged header from asking
+// for gigabytes.
+constexpr JDIMENSION LargestSide = 8192;
+
+struct ErrorManager {
+  jpeg_error_mgr base;
+  std::jmp_buf escape;
+  char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void escapeOnError(j_common_ptr info) {
+  auto *errors = reinterpret_cast<ErrorManager *>(info->err);
+  errors->base.format_message(info, errors->message);
+  std::longjmp(errors->escape, 1);
+}
+
+// libjpeg carries on past corrupt data with grey where the picture should be; a picture that is
+// not whole is treated as one that cannot be decoded.
+void escapeOnWarning(j_common_ptr info, int level) {
+  if (level < 0) escapeOnError(info);
+}
+
+// The smallest of libjpeg's scalings (1/8 to 16/8) that reaches the shown size.
+void chooseScale(jpeg_decompress_struct &info, QSize shownSize) {
+  for (unsigned eighths = 1; eighths <= 16; ++eighths) {
+    info.scale_num = eighths;
+    info.scale_denom = 8;
+    jpeg_calc_output_dimensions(&info);
+    if (static_cast<int>(info.output_width) >= shownSize.width() &&
+        static_cast<int>(info.output_height) >= shownSize.height())
+      return;
+  }
+}
+}  // namespace
+
+DecodedJpeg decodeJpeg(std::span<const unsigned char> data, QSize shownSize) {
+  jpeg_decompress_struct info{};
+  ErrorManager errors{};
+  info.err = jpeg_std_error(&errors.base);
+  errors.base.error_exit = escapeOnError;
+  errors.base.emit_message = escapeOnWarning;
+  QImage image;  // declared before setjmp, so that a jump back leaves it in a known state
+
+  if (setjmp(errors.escape)) {
+    jpeg_destroy_decompress(&info);
+    return {QImage(), QString::fromLocal8Bit(errors.message)};
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+  jpeg_read_header(&info, TRUE);
+  if (info.image_width > LargestSide || info.image_height > LargestSide) {
+    jpeg_destroy_decompress(&info);
+    return {QImage(), QStringLiteral("picture of %1 × %2 is too large").arg(info.image_width).arg(info.image_height)};
+  }
+  info.out_color_space = WindowPixelLayout;
+  chooseScale(info, shownSize);
+
+  jpeg_start_decompress(&info);
+  image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
+  if (image.isNull()) {
+    jpeg_destroy_decompress(&info);
+    return {QImage(), QStringLiteral("no memory for the picture")};
+  }
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+
+  if (image.size() != shownSize)
+    image = image.scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return {std::move(image), QString()};
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+// Decodes the window's pictures all at once, while the window goes on building its controls:
+// workers take the pictures one at a time, and the thread that finally asks for them joins in
+// with whatever is left. Pictures built into the program are decoded from where they lie in
+// memory, with no copy of their data.
+class PictureDecoding {
+public:
+  struct Picture {
+    QString path;
+    QSize shownSize;  // in device pixels
+  };
+
+  // Starts decoding. threads counts the asking thread, so threads - 1 workers are started.
+  PictureDecoding(std::vector<Picture> pictures, int threads = threadsToUse());
+  ~PictureDecoding();
+  PictureDecoding(const PictureDecoding &) = delete;
+  PictureDecoding &operator=(const PictureDecoding &) = delete;
+
+  // Waits for every picture, helping to decode them, and hands them over in the order asked for.
+  // A picture that cannot be decoded is a null image, after one warning naming it.
+  std::vector<QImage> take();
+
+  // As many threads as the processors this process may run on.
+  static int threadsToUse();
+
+private:
+  void decodeUntilNoneLeft();
+  void decode(std::size_t index);
+
+  std::vector<Picture> m_pictures;
+  std::vector<QImage> m_images;
+  std::vector<QString> m_errors;
+  std::atomic<std::size_t> m_next{0};
+  std::vector<std::jthread> m_workers;
+};

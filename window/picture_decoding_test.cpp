@@ -1,0 +1,42 @@
+#include "picture_decoding.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+// Many pictures decoded on many threads come back whole and in the order asked for, whatever
+// the number of threads; one that cannot be read is named once and comes back empty.
+class PictureDecodingTest : public QObject {
+  Q_OBJECT
+
+private Q_SLOTS:
+  void handsBackEveryPictureInOrder_data() {
+    QTest::addColumn<int>("threads");
+    QTest::newRow("the asking thread alone") << 1;
+    QTest::newRow("two") << 2;
+    QTest::newRow("more threads than pictures") << 64;
+  }
+
+  void handsBackEveryPictureInOrder() {
+    QFETCH(int, threads);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^picture .*Image3\\.jpg")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^picture .*missing\\.jpg cannot be decoded")));
+    std::vector<PictureDecoding::Picture> wanted;
+    for (int n = 39; n >= 1; --n)
+      wanted.push_back({QStringLiteral(":/pictures/Image%1.jpg").arg(n), QSize(297 - n, 297 + n)});
+    wanted.push_back({QStringLiteral("/nonexistent/missing.jpg"), QSize(297, 297)});
+
+    const std::vector<QImage> images = PictureDecoding(wanted, threads).take();
+    QCOMPARE(images.size(), wanted.size());
+    for (std::size_t i = 0; i + 1 < wanted.size(); ++i) QCOMPARE(images[i].size(), wanted[i].shownSize);
+    QVERIFY(images.back().isNull());
+  }
+
+  // A window closed before its pictures were asked for must not leave workers behind.
+  void endsCleanlyWhenNothingIsTaken() {
+    std::vector<PictureDecoding::Picture> wanted(200, {QStringLiteral(":/pictures/Image1.jpg"), QSize(297, 297)});
+    PictureDecoding(std::move(wanted), 8);
+  }
+};
+
+QTEST_MAIN(PictureDecodingTest)
+#include "picture_decoding_test.moc"
