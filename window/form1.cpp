@@ -5,7 +5,6 @@
 #include "graphical_button.h"
 #include "label_box.h"
 #include "picture_box.h"
-#include "picture_decoding.h"
 #include "prepare_window.h"
 #include "window_description.h"
 #include "window_font.h"
@@ -27,7 +26,15 @@ QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 QString Form1::builtInPicture(Control picture) { return QStringLiteral(":/pictures/Image%1.jpg").arg(picture.number); }
 
-Form1::Form1(const PictureSource &pictures, QWidget *parent) : QWidget(parent) {
+qreal Form1::screenDevicePixelRatio() {
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+Form1::Form1(const PictureSource &pictures, QWidget *parent)
+    : Form1(WindowPictures(pictures, screenDevicePixelRatio()), parent) {}
+
+Form1::Form1(WindowPictures pictures, QWidget *parent) : QWidget(parent) {
   const FormDescription &form = WindowDescription::form();
   setWindowTitle(fromUtf8(form.caption));
   setWindowIcon(QIcon(QStringLiteral(":/pictures/WindowIcon.ico")));
@@ -37,11 +44,11 @@ Form1::Form1(const PictureSource &pictures, QWidget *parent) : QWidget(parent) {
   setPalette(palette);
   setAutoFillBackground(true);
 
-  // The pictures are decoded on other threads while the controls are built.
-  std::vector<Control> pictured;
-  PictureDecoding decoding = startDecoding(pictures, pictured);
+  // The pictures go on decoding on other threads while the controls are built.
+  if (pictures.devicePixelRatio() != screenDevicePixelRatio())
+    pictures = WindowPictures(pictures.source(), screenDevicePixelRatio());
   buildControls();
-  placePictures(pictured, decoding.take());
+  placePictures(pictures);
   bindEvents();
 
   // The window opens centred on the screen.
@@ -108,25 +115,10 @@ void Form1::buildControls() {
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(widget(order[i - 1]), widget(order[i]));
 }
 
-PictureDecoding Form1::startDecoding(const PictureSource &pictures, std::vector<Control> &pictured) {
-  // Every picture is decoded now, at the size it is drawn in device pixels, so that showing one
-  // later is a change of visibility alone.
-  const QScreen *screen = QGuiApplication::primaryScreen();
-  const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-  std::vector<PictureDecoding::Picture> wanted;
-  for (const ControlDescription &d : WindowDescription::controls()) {
-    if (d.look != Look::StretchedBoxed) continue;
-    const QString path = pictures(d.control);
-    if (path.isEmpty()) continue;
-    pictured.push_back(d.control);
-    wanted.push_back({path, PictureBox::devicePixelSize(QSize(pixels(d.width), pixels(d.height)), ratio)});
-  }
-  return PictureDecoding(std::move(wanted));
-}
-
-void Form1::placePictures(const std::vector<Control> &pictured, std::vector<QImage> decoded) {
-  for (std::size_t i = 0; i < pictured.size(); ++i)
-    static_cast<PictureBox *>(widget(pictured[i]))->setPicture(std::move(decoded[i]));
+void Form1::placePictures(WindowPictures &pictures) {
+  // Every picture is held by its control from now on, so that showing one later is a change of
+  // visibility alone.
+  for (auto &[control, picture] : pictures.take()) static_cast<PictureBox *>(widget(control))->setPicture(std::move(picture));
 }
 
 void Form1::bindEvents() {

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "picture_decoding.h"
 #include "test_state.h"
 #include "widget_controls.h"
+#include "window_pictures.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <vector>
 
 // The program's one window, built from the window description. It owns the test state, binds
 // the clicks of its buttons to the test flow and lends the flow its controls.
 class Form1 : public QWidget {
 public:
   // Where each picture control finds its JPEG.
-  using PictureSource = std::function<QString(Control picture)>;
+  using PictureSource = WindowPictures::Source;
   // The pictures built into the program.
   static QString builtInPicture(Control picture);
   // No pictures at all: every picture control stays an empty box. The bare window, for measuring
@@ -23,6 +21,12 @@ public:
   static QString noPicture(Control) { return {}; }
 
   explicit Form1(const PictureSource &pictures = builtInPicture, QWidget *parent = nullptr);
+  // With pictures whose decoding began before the window: they are used when they were decoded
+  // for this screen's device pixel ratio, and decoded anew for it when not.
+  explicit Form1(WindowPictures pictures, QWidget *parent = nullptr);
+
+  // The device pixel ratio the window's pictures are decoded for.
+  static qreal screenDevicePixelRatio();
 
   // The widget that shows a control of the description.
   QWidget *widget(Control control) const { return m_controls.widget(control); }
@@ -30,8 +34,7 @@ public:
 
 private:
   void buildControls();
-  static PictureDecoding startDecoding(const PictureSource &pictures, std::vector<Control> &pictured);
-  void placePictures(const std::vector<Control> &pictured, std::vector<QImage> decoded);
+  void placePictures(WindowPictures &pictures);
   void bindEvents();
 
   TestState m_state;

@@ -1,12 +1,7 @@
-#include "form1.h"
-
-#include <QApplication>
+#include "program.h"
 
 int main(int argc, char *argv[]) {
-  QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("kolebaniya-i-volny"));
-  QApplication::setDesktopFileName(QStringLiteral("kolebaniya-i-volny"));
-  Form1 window;
-  window.show();
+  Program program(argc, argv);
+  program.window().show();
   return QApplication::exec();
 }
