@@ -55,7 +55,8 @@ int decodeAsTheProgramDoes() {
 }
 
 // The floor: libjpeg-turbo through its own TurboJPEG interface, the pictures already in memory,
-// straight into the window's pixel layout at the shown size, on the given number of threads.
+// straight into the window's pixel layout at the shown size, on the given number of threads, into
+// memory already mapped: decoding and nothing else.
 int decodeFloor(int threads) {
   std::vector<QByteArray> files;
   for (int n = 1; n <= Pictures; ++n) {
@@ -64,14 +65,15 @@ int decodeFloor(int threads) {
     files.push_back(file.readAll());
   }
   const int w = ShownSize.width(), h = ShownSize.height();
-  std::vector<std::vector<unsigned char>> pixels(Pictures);
+  const std::size_t pictureBytes = static_cast<std::size_t>(w) * h * 4;
+  std::vector<unsigned char> pixels(pictureBytes * Pictures, 0);
   std::atomic<int> next{0}, failures{0};
   const auto work = [&] {
     tjhandle decoder = tjInitDecompress();
     for (int i = next++; i < Pictures; i = next++) {
-      pixels[i].resize(static_cast<std::size_t>(w) * h * 4);
       if (tjDecompress2(decoder, reinterpret_cast<const unsigned char *>(files[i].constData()),
-                        static_cast<unsigned long>(files[i].size()), pixels[i].data(), w, w * 4, h, TJPF_BGRX, 0))
+                        static_cast<unsigned long>(files[i].size()), pixels.data() + pictureBytes * i, w, w * 4, h,
+                        TJPF_BGRX, 0))
         ++failures;
     }
     tjDestroy(decoder);

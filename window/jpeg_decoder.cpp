@@ -1,6 +1,7 @@
 #include "jpeg_decoder.h"
 
 #include <csetjmp>
+#include <cstring>
 #include <cstdio>
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
@@ -49,42 +50,53 @@ void chooseScale(jpeg_decompress_struct &info, QSize shownSize) {
 }
 }  // namespace
 
-DecodedJpeg decodeJpeg(std::span<const unsigned char> data, QSize shownSize) {
+QString decodeJpegInto(std::span<const unsigned char> data, QImage &picture) {
+  Q_ASSERT(picture.format() == QImage::Format_RGB32);
   jpeg_decompress_struct info{};
   ErrorManager errors{};
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = escapeOnError;
   errors.base.emit_message = escapeOnWarning;
-  QImage image;  // declared before setjmp, so that a jump back leaves it in a known state
+  QImage larger;  // only when no eighth of the picture's size is the shown size
 
   if (setjmp(errors.escape)) {
     jpeg_destroy_decompress(&info);
-    return {QImage(), QString::fromLocal8Bit(errors.message)};
+    return QString::fromLocal8Bit(errors.message);
   }
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
   if (info.image_width > LargestSide || info.image_height > LargestSide) {
     jpeg_destroy_decompress(&info);
-    return {QImage(), QStringLiteral("picture of %1 × %2 is too large").arg(info.image_width).arg(info.image_height)};
+    return QStringLiteral("picture of %1 × %2 is too large").arg(info.image_width).arg(info.image_height);
   }
   info.out_color_space = WindowPixelLayout;
-  chooseScale(info, shownSize);
-
+  chooseScale(info, picture.size());
   jpeg_start_decompress(&info);
-  image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
-  if (image.isNull()) {
-    jpeg_destroy_decompress(&info);
-    return {QImage(), QStringLiteral("no memory for the picture")};
-  }
+
+  const QSize decodedSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  if (decodedSize != picture.size()) larger = QImage(decodedSize, QImage::Format_RGB32);
+  QImage &into = larger.isNull() ? picture : larger;
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+    JSAMPROW row = into.scanLine(static_cast<int>(info.output_scanline));
     jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
 
-  if (image.size() != shownSize)
-    image = image.scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  return {std::move(image), QString()};
+  if (!larger.isNull()) {
+    const QImage scaled = larger.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+      std::memcpy(picture.scanLine(y), scaled.constScanLine(y), static_cast<std::size_t>(picture.width()) * 4);
+  }
+  return QString();
+}
+
+DecodedJpeg decodeJpeg(std::span<const unsigned char> data, QSize shownSize) {
+  QImage picture(shownSize, QImage::Format_RGB32);
+  if (picture.isNull()) return {QImage(), QStringLiteral("no memory for the picture")};
+  QString error = decodeJpegInto(data, picture);
+  if (!error.isEmpty()) return {QImage(), std::move(error)};
+  return {std::move(picture), QString()};
 }

@@ -16,3 +16,7 @@ struct DecodedJpeg {
 };
 
 DecodedJpeg decodeJpeg(std::span<const unsigned char> data, QSize shownSize);
+
+// The same into a picture already made, of the shown size and in that layout. Returns why it
+// cannot, or an empty string; what the picture holds after a failure is undefined.
+QString decodeJpegInto(std::span<const unsigned char> data, QImage &picture);

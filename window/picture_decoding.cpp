@@ -1,6 +1,7 @@
 #include "picture_decoding.h"
 
 #include "jpeg_decoder.h"
+#include "picture_memory.h"
 
 #include <QFile>
 #include <QResource>
@@ -8,8 +9,17 @@
 
 #include <algorithm>
 
+namespace {
+std::vector<QSize> shownSizes(const std::vector<PictureDecoding::Picture> &pictures) {
+  std::vector<QSize> sizes;
+  for (const PictureDecoding::Picture &picture : pictures) sizes.push_back(picture.shownSize);
+  return sizes;
+}
+}  // namespace
+
 PictureDecoding::PictureDecoding(std::vector<Picture> pictures, int threads)
-    : m_pictures(std::move(pictures)), m_images(m_pictures.size()), m_errors(m_pictures.size()) {
+    : m_pictures(std::move(pictures)), m_images(allocatePictures(shownSizes(m_pictures))),
+      m_errors(m_pictures.size()) {
   const auto workers = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)) - 1, m_pictures.size());
   m_workers.reserve(workers);
   for (std::size_t i = 0; i < workers; ++i) m_workers.emplace_back([this] { decodeUntilNoneLeft(); });
@@ -37,21 +47,20 @@ void PictureDecoding::decodeUntilNoneLeft() {
 
 void PictureDecoding::decode(std::size_t index) {
   const Picture &picture = m_pictures[index];
-  DecodedJpeg decoded;
+  QImage &decoded = m_images[index];  // the one handle on its memory, so writing to it copies nothing
   // A picture built into the program is read where it lies, when the build stored it uncompressed.
   const QResource builtIn(picture.path);
   if (builtIn.isValid() && builtIn.compressionAlgorithm() == QResource::NoCompression) {
-    decoded = decodeJpeg({builtIn.data(), static_cast<std::size_t>(builtIn.size())}, picture.shownSize);
+    m_errors[index] = decodeJpegInto({builtIn.data(), static_cast<std::size_t>(builtIn.size())}, decoded);
   } else {
     QFile file(picture.path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (file.open(QIODevice::ReadOnly)) {
+      const QByteArray data = file.readAll();
+      m_errors[index] = decodeJpegInto(
+          {reinterpret_cast<const unsigned char *>(data.constData()), static_cast<std::size_t>(data.size())}, decoded);
+    } else {
       m_errors[index] = file.errorString();
-      return;
     }
-    const QByteArray data = file.readAll();
-    decoded = decodeJpeg({reinterpret_cast<const unsigned char *>(data.constData()), static_cast<std::size_t>(data.size())},
-                         picture.shownSize);
   }
-  m_images[index] = std::move(decoded.image);
-  m_errors[index] = std::move(decoded.error);
+  if (!m_errors[index].isEmpty()) decoded = QImage();
 }

@@ -29,6 +29,10 @@ private Q_SLOTS:
     QCOMPARE(images.size(), wanted.size());
     for (std::size_t i = 0; i + 1 < wanted.size(); ++i) QCOMPARE(images[i].size(), wanted[i].shownSize);
     QVERIFY(images.back().isNull());
+
+    // Decoded where they were laid out, one after another in one block: no picture was copied.
+    for (std::size_t i = 0; i + 2 < wanted.size(); ++i)
+      QCOMPARE(images[i + 1].constBits(), images[i].constBits() + images[i].sizeInBytes());
   }
 
   // A window closed before its pictures were asked for must not leave workers behind.
