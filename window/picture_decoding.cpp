@@ -18,21 +18,38 @@ std::vector<QSize> shownSizes(const std::vector<PictureDecoding::Picture> &pictu
 }  // namespace
 
 PictureDecoding::PictureDecoding(std::vector<Picture> pictures, int threads)
-    : m_pictures(std::move(pictures)), m_images(allocatePictures(shownSizes(m_pictures))),
-      m_errors(m_pictures.size()) {
+    : m_pictures(std::move(pictures)), m_errors(m_pictures.size()) {
   const auto workers = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)) - 1, m_pictures.size());
-  m_workers.reserve(workers);
-  for (std::size_t i = 0; i < workers; ++i) m_workers.emplace_back([this] { decodeUntilNoneLeft(); });
+  if (workers == 0) {
+    prepare(0);
+    return;
+  }
+  m_firstWorker = std::jthread([this, workers] {
+    prepare(workers - 1);
+    decodeUntilNoneLeft();
+  });
 }
 
 PictureDecoding::~PictureDecoding() {
   // Pictures nobody asked for are not decoded; those under way are finished before the workers end.
   m_next = m_pictures.size();
+  if (m_firstWorker.joinable()) m_firstWorker.join();
+  m_otherWorkers.clear();
+}
+
+void PictureDecoding::prepare(std::size_t moreWorkers) {
+  m_images = allocatePictures(shownSizes(m_pictures));
+  m_prepared.store(true, std::memory_order_release);
+  m_prepared.notify_all();
+  m_otherWorkers.reserve(moreWorkers);
+  for (std::size_t i = 0; i < moreWorkers; ++i) m_otherWorkers.emplace_back([this] { decodeUntilNoneLeft(); });
 }
 
 std::vector<QImage> PictureDecoding::take() {
+  m_prepared.wait(false, std::memory_order_acquire);
   decodeUntilNoneLeft();
-  m_workers.clear();  // joins them
+  if (m_firstWorker.joinable()) m_firstWorker.join();  // the others were started before it ended
+  m_otherWorkers.clear();                              // joins them
   for (std::size_t i = 0; i < m_pictures.size(); ++i)
     if (!m_errors[i].isEmpty())
       qWarning("picture %s cannot be decoded: %s", qPrintable(m_pictures[i].path), qPrintable(m_errors[i]));

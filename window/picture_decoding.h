@@ -10,8 +10,9 @@
 
 // Decodes the window's pictures all at once, while the window goes on building its controls:
 // workers take the pictures one at a time, and the thread that finally asks for them joins in
-// with whatever is left. Pictures built into the program are decoded from where they lie in
-// memory, with no copy of their data.
+// with whatever is left. Starting a thread takes a while, so the asking thread starts only the
+// first worker, which makes the pictures' memory and starts the others. Pictures built into the
+// program are decoded from where they lie in memory, with no copy of their data.
 class PictureDecoding {
 public:
   struct Picture {
@@ -33,12 +34,15 @@ public:
   static int threadsToUse();
 
 private:
+  void prepare(std::size_t moreWorkers);
   void decodeUntilNoneLeft();
   void decode(std::size_t index);
 
   std::vector<Picture> m_pictures;
-  std::vector<QImage> m_images;
+  std::vector<QImage> m_images;  // made by prepare()
   std::vector<QString> m_errors;
   std::atomic<std::size_t> m_next{0};
-  std::vector<std::jthread> m_workers;
+  std::atomic<bool> m_prepared{false};
+  std::jthread m_firstWorker;
+  std::vector<std::jthread> m_otherWorkers;  // started by the first
 };
