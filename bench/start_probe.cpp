@@ -6,7 +6,8 @@
 //   start_probe bare           the same window with no pictures at all, up to its first frame
 //   start_probe press          the program's window, then a whole test's presses of "ввод"
 //   start_probe decode         the program's decoding of the 39 pictures, on its own
-//   start_probe decode-floor THREADS   TurboJPEG alone decoding the same pictures, as fast as it can
+//   start_probe decode-floor THREADS [fresh]   TurboJPEG alone decoding the same pictures, into
+//                              memory already mapped, or into fresh memory
 
 #include "controls.h"
 #include "form1.h"
@@ -25,6 +26,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -55,9 +57,11 @@ int decodeAsTheProgramDoes() {
 }
 
 // The floor: libjpeg-turbo through its own TurboJPEG interface, the pictures already in memory,
-// straight into the window's pixel layout at the shown size, on the given number of threads, into
-// memory already mapped: decoding and nothing else.
-int decodeFloor(int threads) {
+// straight into the window's pixel layout at the shown size, on the given number of threads.
+// Into memory already mapped, it is decoding and nothing else. Into fresh memory, one block per
+// picture, it is what a plain decoder making 39 new pictures in a new process pays, page faults
+// and all.
+int decodeFloor(int threads, bool freshMemory) {
   std::vector<QByteArray> files;
   for (int n = 1; n <= Pictures; ++n) {
     QFile file(QStringLiteral(KIV_PICTURES_DIR "/Image%1.jpg").arg(n));
@@ -66,14 +70,19 @@ int decodeFloor(int threads) {
   }
   const int w = ShownSize.width(), h = ShownSize.height();
   const std::size_t pictureBytes = static_cast<std::size_t>(w) * h * 4;
-  std::vector<unsigned char> pixels(pictureBytes * Pictures, 0);
+  std::vector<std::unique_ptr<unsigned char[]>> pixels(Pictures);
+  if (!freshMemory)
+    for (auto &picture : pixels) {
+      picture.reset(new unsigned char[pictureBytes]);
+      std::memset(picture.get(), 0, pictureBytes);
+    }
   std::atomic<int> next{0}, failures{0};
   const auto work = [&] {
     tjhandle decoder = tjInitDecompress();
     for (int i = next++; i < Pictures; i = next++) {
+      if (freshMemory) pixels[i].reset(new unsigned char[pictureBytes]);  // left unwritten: the decoder's to fill
       if (tjDecompress2(decoder, reinterpret_cast<const unsigned char *>(files[i].constData()),
-                        static_cast<unsigned long>(files[i].size()), pixels.data() + pictureBytes * i, w, w * 4, h,
-                        TJPF_BGRX, 0))
+                        static_cast<unsigned long>(files[i].size()), pixels[i].get(), w, w * 4, h, TJPF_BGRX, 0))
         ++failures;
     }
     tjDestroy(decoder);
@@ -144,10 +153,11 @@ int startWindow(int argc, char *argv[], bool withPictures, bool press) {
 int main(int argc, char *argv[]) {
   const char *mode = argc > 1 ? argv[1] : "";
   if (std::strcmp(mode, "decode") == 0) return decodeAsTheProgramDoes();
-  if (std::strcmp(mode, "decode-floor") == 0) return decodeFloor(argc > 2 ? std::max(1, std::atoi(argv[2])) : 1);
+  if (std::strcmp(mode, "decode-floor") == 0)
+    return decodeFloor(argc > 2 ? std::max(1, std::atoi(argv[2])) : 1, argc > 3 && std::strcmp(argv[3], "fresh") == 0);
   if (std::strcmp(mode, "window") == 0) return startWindow(argc, argv, true, false);
   if (std::strcmp(mode, "bare") == 0) return startWindow(argc, argv, false, false);
   if (std::strcmp(mode, "press") == 0) return startWindow(argc, argv, true, true);
-  std::fprintf(stderr, "usage: start_probe window|bare|press|decode|decode-floor THREADS\n");
+  std::fprintf(stderr, "usage: start_probe window|bare|press|decode|decode-floor THREADS [fresh]\n");
   return 2;
 }

@@ -56,7 +56,13 @@ std::vector<QImage> PictureDecoding::take() {
   return std::move(m_images);
 }
 
-int PictureDecoding::threadsToUse() { return QThread::idealThreadCount(); }
+int PictureDecoding::threadsToUse() {
+  // Four threads decode the 39 pictures in about the time the toolkit takes to start, and the
+  // window needs them only after that. More threads finish no sooner for the window, but take
+  // cores and memory traffic from the thread that starts the toolkit and builds the window.
+  constexpr int Enough = 4;
+  return std::min(QThread::idealThreadCount(), Enough);
+}
 
 void PictureDecoding::decodeUntilNoneLeft() {
   for (std::size_t i = m_next++; i < m_pictures.size(); i = m_next++) decode(i);

@@ -30,7 +30,7 @@ public:
   // A picture that cannot be decoded is a null image, after one warning naming it.
   std::vector<QImage> take();
 
-  // As many threads as the processors this process may run on.
+  // As many threads as the processors this process may run on, up to four.
   static int threadsToUse();
 
 private:
