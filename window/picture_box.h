@@ -12,6 +12,7 @@ public:
   explicit PictureBox(QWidget *parent);
 
   void setPicture(QImage picture);
+  const QImage &picture() const { return m_picture; }
   // The size in device pixels a picture shown at this size is drawn at.
   static QSize devicePixelSize(QSize shown, qreal devicePixelRatio);
 

@@ -1,0 +1,79 @@
+#include "expected_window.h"
+#include "form_view.h"
+#include "picture_box.h"
+#include "program.h"
+#include "window_description.h"
+
+#include <QScreen>
+#include <QTest>
+
+// The program as it starts: its pictures begin decoding before the toolkit knows the screen, for
+// one device pixel per pixel. CTest runs this once as it is and once with QT_SCALE_FACTOR=2.
+// Either way every picture control holds its picture at its size in the screen's device pixels,
+// and the window shows a picture pixel for pixel, with no rescaling on the way.
+class ProgramTest : public QObject {
+  Q_OBJECT
+
+public:
+  explicit ProgramTest(Program &program) : m_program(program) {}
+
+private Q_SLOTS:
+  void everyPictureIsHeldAtTheScreensSize() {
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    QCOMPARE(ratio, qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2.0 : 1.0);
+    int pictures = 0;
+    for (const ControlDescription &d : WindowDescription::controls()) {
+      if (d.look != Look::StretchedBoxed) continue;
+      const auto *box = static_cast<const PictureBox *>(m_program.window().widget(d.control));
+      QCOMPARE(box->picture().size(), box->size() * ratio);
+      QCOMPARE(box->picture().devicePixelRatio(), ratio);
+      ++pictures;
+    }
+    QCOMPARE(pictures, 39);
+  }
+
+  void theShownPictureIsDrawnPixelForPixel() {
+    Form1 &window = m_program.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *title = static_cast<PictureBox *>(window.widget(image(1)));
+    const QImage shot = title->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage &picture = title->picture();
+    QCOMPARE(shot.size(), picture.size());
+    // Inside the border (and the pixel its line may reach at a fractional position) every pixel is
+    // the decoded one.
+    const int border = 2 * static_cast<int>(picture.devicePixelRatio());
+    for (int y = border; y < picture.height() - border; ++y)
+      for (int x = border; x < picture.width() - border; ++x)
+        if (shot.pixel(x, y) != picture.pixel(x, y))
+          QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+  }
+
+  // The window the program opens is the whole window: a test can be taken to its grade.
+  void aTestCanBeTakenToTheEnd() {
+    Form1 &window = m_program.window();
+    const FormView view(window);
+    ExpectedWindow expected;
+    const auto click = [&](Control c) {
+      clickAt(window, clickPoint(window, c));
+      expected.click(c);
+      QVERIFY(expected.differences(view).empty());
+    };
+    click(Command3);
+    click(levelButton(Level::Hard));
+    for (int n = 0; n <= QuestionsPerTest; ++n) click(Command2);
+    click(Command1);
+    QCOMPARE(expected.phase(), TestPhase::GradeShown);
+  }
+
+private:
+  Program &m_program;
+};
+
+int main(int argc, char *argv[]) {
+  Program program(argc, argv);
+  ProgramTest test(program);
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "program_test.moc"
