@@ -1,8 +1,8 @@
 #include "jpeg_decoder.h"
 
 #include <csetjmp>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
@@ -48,44 +48,64 @@ void chooseScale(jpeg_decompress_struct &info, QSize shownSize) {
       return;
   }
 }
+
+// Everything a decoding changes lives here rather than in the function that calls setjmp, so that
+// all of it is still valid after libjpeg jumps back there on an error.
+struct Decoding {
+  jpeg_decompress_struct info{};
+  ErrorManager errors{};
+  QImage otherSize;  // only when no eighth of the picture's size is the shown size
+  QString failure;
+};
+
+// Decodes into the picture, or into otherSize; false, with the failure, when it cannot.
+bool decode(Decoding &d, std::span<const unsigned char> data, QImage &picture) {
+  d.info.err = jpeg_std_error(&d.errors.base);
+  d.errors.base.error_exit = escapeOnError;
+  d.errors.base.emit_message = escapeOnWarning;
+  if (setjmp(d.errors.escape)) {
+    jpeg_destroy_decompress(&d.info);
+    d.failure = QString::fromLocal8Bit(d.errors.message);
+    return false;
+  }
+  jpeg_create_decompress(&d.info);
+  jpeg_mem_src(&d.info, data.data(), static_cast<unsigned long>(data.size()));
+  jpeg_read_header(&d.info, TRUE);
+  if (d.info.image_width > LargestSide || d.info.image_height > LargestSide) {
+    jpeg_destroy_decompress(&d.info);
+    d.failure = QStringLiteral("picture of %1 × %2 is too large").arg(d.info.image_width).arg(d.info.image_height);
+    return false;
+  }
+  d.info.out_color_space = WindowPixelLayout;
+  chooseScale(d.info, picture.size());
+  jpeg_start_decompress(&d.info);
+
+  const QSize decodedSize(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height));
+  if (decodedSize != picture.size()) {
+    d.otherSize = QImage(decodedSize, QImage::Format_RGB32);
+    if (d.otherSize.isNull()) {
+      jpeg_destroy_decompress(&d.info);
+      d.failure = QStringLiteral("no memory for the picture");
+      return false;
+    }
+  }
+  QImage &into = d.otherSize.isNull() ? picture : d.otherSize;
+  while (d.info.output_scanline < d.info.output_height) {
+    JSAMPROW row = into.scanLine(static_cast<int>(d.info.output_scanline));
+    jpeg_read_scanlines(&d.info, &row, 1);
+  }
+  jpeg_finish_decompress(&d.info);
+  jpeg_destroy_decompress(&d.info);
+  return true;
+}
 }  // namespace
 
 QString decodeJpegInto(std::span<const unsigned char> data, QImage &picture) {
   Q_ASSERT(picture.format() == QImage::Format_RGB32);
-  jpeg_decompress_struct info{};
-  ErrorManager errors{};
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = escapeOnError;
-  errors.base.emit_message = escapeOnWarning;
-  QImage larger;  // only when no eighth of the picture's size is the shown size
-
-  if (setjmp(errors.escape)) {
-    jpeg_destroy_decompress(&info);
-    return QString::fromLocal8Bit(errors.message);
-  }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
-  jpeg_read_header(&info, TRUE);
-  if (info.image_width > LargestSide || info.image_height > LargestSide) {
-    jpeg_destroy_decompress(&info);
-    return QStringLiteral("picture of %1 × %2 is too large").arg(info.image_width).arg(info.image_height);
-  }
-  info.out_color_space = WindowPixelLayout;
-  chooseScale(info, picture.size());
-  jpeg_start_decompress(&info);
-
-  const QSize decodedSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-  if (decodedSize != picture.size()) larger = QImage(decodedSize, QImage::Format_RGB32);
-  QImage &into = larger.isNull() ? picture : larger;
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = into.scanLine(static_cast<int>(info.output_scanline));
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-
-  if (!larger.isNull()) {
-    const QImage scaled = larger.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+  Decoding d;
+  if (!decode(d, data, picture)) return d.failure;
+  if (!d.otherSize.isNull()) {
+    const QImage scaled = d.otherSize.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
       std::memcpy(picture.scanLine(y), scaled.constScanLine(y), static_cast<std::size_t>(picture.width()) * 4);
