@@ -49,9 +49,18 @@ private Q_SLOTS:
           QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
   }
 
-  // The window the program opens is the whole window: a test can be taken to its grade.
+  // The window the program opens is the whole window: a test can be taken to its grade, and
+  // through all of it every picture stays the one decoded at the start, never decoded again,
+  // converted or copied.
   void aTestCanBeTakenToTheEnd() {
     Form1 &window = m_program.window();
+    const auto pictureMemory = [&] {
+      std::vector<const uchar *> memory;
+      for (int n = 1; n <= 39; ++n)
+        memory.push_back(static_cast<const PictureBox *>(window.widget(image(n)))->picture().constBits());
+      return memory;
+    };
+    const std::vector<const uchar *> atStart = pictureMemory();
     const FormView view(window);
     ExpectedWindow expected;
     const auto click = [&](Control c) {
@@ -64,6 +73,8 @@ private Q_SLOTS:
     for (int n = 0; n <= QuestionsPerTest; ++n) click(Command2);
     click(Command1);
     QCOMPARE(expected.phase(), TestPhase::GradeShown);
+    click(Command3);
+    QVERIFY(pictureMemory() == atStart);
   }
 
 private:
