@@ -5,9 +5,9 @@ kiv_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Compiler, CMake, Qt 6 Widgets, libjpeg-turbo (the program decodes its pictures with it; the
 # benchmark also times its TurboJPEG interface and talks to X through xcb), and a system font for
-# the window's credit line; and the tools
-# the tests of the installed files use: the desktop-entry and AppStream validators, the Debian
-# packaging tools, the Windows resource compiler, and the SVG renderer for the desktop icons.
+# the window's credit line; and the tools the tests of the installed files use: the desktop-entry
+# and AppStream validators, the Debian packaging tools, the Windows resource compiler, and the SVG
+# renderer for the desktop icons.
 kiv_packages=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev libturbojpeg0-dev libxcb1-dev pkg-config
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-i686 librsvg2-bin)
