@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 std::vector<QSize> shownSizes(const std::vector<PictureDecoding::Picture> &pictures) {
@@ -20,14 +21,18 @@ std::vector<QSize> shownSizes(const std::vector<PictureDecoding::Picture> &pictu
 PictureDecoding::PictureDecoding(std::vector<Picture> pictures, int threads)
     : m_pictures(std::move(pictures)), m_errors(m_pictures.size()) {
   const auto workers = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)) - 1, m_pictures.size());
-  if (workers == 0) {
-    prepare(0);
-    return;
+  if (workers > 0) {
+    try {
+      m_firstWorker = std::jthread([this, workers] {
+        prepare(workers - 1);
+        decodeUntilNoneLeft();
+      });
+      return;
+    } catch (const std::system_error &) {
+      // No thread to be had: the asking thread decodes them all when it takes them.
+    }
   }
-  m_firstWorker = std::jthread([this, workers] {
-    prepare(workers - 1);
-    decodeUntilNoneLeft();
-  });
+  prepare(0);
 }
 
 PictureDecoding::~PictureDecoding() {
@@ -42,7 +47,11 @@ void PictureDecoding::prepare(std::size_t moreWorkers) {
   m_prepared.store(true, std::memory_order_release);
   m_prepared.notify_all();
   m_otherWorkers.reserve(moreWorkers);
-  for (std::size_t i = 0; i < moreWorkers; ++i) m_otherWorkers.emplace_back([this] { decodeUntilNoneLeft(); });
+  try {
+    for (std::size_t i = 0; i < moreWorkers; ++i) m_otherWorkers.emplace_back([this] { decodeUntilNoneLeft(); });
+  } catch (const std::system_error &) {
+    // Fewer threads than asked for: those running decode the rest.
+  }
 }
 
 std::vector<QImage> PictureDecoding::take() {
