@@ -1,6 +1,4 @@
-#include "expected_window.h"
-#include "form1.h"
-#include "form_view.h"
+#include "pupil.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -17,31 +15,19 @@ private Q_SLOTS:
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^picture .*damaged\\.jpg cannot be decoded")));
-    Form1 form([&](Control picture) { return picture == image(5) ? damaged : Form1::builtInPicture(picture); });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Pupil pupil(std::make_unique<Form1>(
+        [&](Control picture) { return picture == image(5) ? damaged : Form1::builtInPicture(picture); }));
+    pupil.run(QStringLiteral("ok easy go"));  // question 1, whose picture is the damaged one, over the level picture
 
-    const FormView view(form);
-    ExpectedWindow expected;
-    const auto click = [&](Control c) {
-      clickAt(form, clickPoint(form, c));
-      expected.click(c);
-      QVERIFY(expected.differences(view).empty());
-    };
-    click(Command3);
-    click(levelButton(Level::Easy));
-    click(Command2);  // question 1, whose picture is the damaged one, lies over the level picture
-
-    const QImage shot = form.grab().toImage();
-    const QRect inside = form.widget(image(5))->geometry().adjusted(1, 1, -1, -1);
+    const QImage shot = pupil.form.grab().toImage();
+    const QRect inside = pupil.form.widget(image(5))->geometry().adjusted(1, 1, -1, -1);
     const QColor neutral(NeutralColor.red, NeutralColor.green, NeutralColor.blue);
     for (int y = inside.top(); y <= inside.bottom(); y += 3)
       for (int x = inside.left(); x <= inside.right(); x += 3)
         QVERIFY2(shot.pixelColor(x, y) == neutral, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 
-    for (int n = 1; n <= QuestionsPerTest; ++n) click(Command2);
-    click(Command1);
-    QCOMPARE(expected.phase(), TestPhase::GradeShown);
+    pupil.run(QStringLiteral("go go go go go go go go go go grade"));
+    QCOMPARE(pupil.expected.phase(), TestPhase::GradeShown);
   }
 };
 

@@ -2,67 +2,14 @@
 
 #include "expected_window.h"
 #include "form_view.h"
+#include "pupil.h"
 #include "grade_table.h"
 #include "question_bank.h"
 
 #include <QScreen>
 #include <QTest>
 
-#include <memory>
-
 namespace {
-// A pupil at the real window: every step is a mouse click at a point of the window, routed by
-// the toolkit's own hit-testing, with the expected window following along.
-struct Pupil {
-  std::unique_ptr<Form1> form = std::make_unique<Form1>();
-  FormView view{*form};
-  ExpectedWindow expected;
-
-  Pupil() {
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
-
-  // Clicks the control's middle and returns what differs from the expected window afterwards.
-  QStringList click(Control control) {
-    clickAt(*form, clickPoint(*form, control));
-    expected.click(control);
-    return differences();
-  }
-
-  QStringList clickAtPoint(QPoint point) {
-    clickAt(*form, point);
-    if (const auto control = expected.controlAt(point.x(), point.y())) expected.click(*control);
-    return differences();
-  }
-
-  QStringList differences() const {
-    QStringList lines;
-    for (const std::string &line : expected.differences(view)) lines << QString::fromStdString(line);
-    return lines;
-  }
-
-  // Runs a script of clicks ("ok", "easy", "medium", "hard", "go", "A" to "D", "grade") and
-  // fails at the first click after which the window differs from what it must show.
-  void run(const QString &script) {
-    for (const QString &word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      const QStringList differences = click(controlNamed(word));
-      QVERIFY2(differences.isEmpty(),
-               qPrintable(QStringLiteral("after \"%1\": %2").arg(word, differences.join(QStringLiteral("; ")))));
-    }
-  }
-
-  static Control controlNamed(const QString &word) {
-    if (word == QLatin1String("ok")) return Command3;
-    if (word == QLatin1String("go")) return Command2;
-    if (word == QLatin1String("grade")) return Command1;
-    if (word == QLatin1String("easy")) return levelButton(Level::Easy);
-    if (word == QLatin1String("medium")) return levelButton(Level::Medium);
-    if (word == QLatin1String("hard")) return levelButton(Level::Hard);
-    return answerButton(static_cast<AnswerLetter>(word.at(0).unicode() - 'A'));
-  }
-};
-
 // "go" ten times after "начать", with the letter before each "go" from `letters` ('.' for none).
 QString answering(const QString &letters) {
   QString script = QStringLiteral(" go");
@@ -101,7 +48,7 @@ class Form1Test : public QObject {
 private Q_SLOTS:
   void startState() {
     Pupil pupil;
-    const Form1 &form = *pupil.form;
+    const Form1 &form = pupil.form;
     QCOMPARE(form.size(), QSize(800, 539));
     QCOMPARE(form.windowTitle(), QStringLiteral("Колебания и волны"));
     QVERIFY(!form.windowIcon().isNull());
@@ -116,7 +63,7 @@ private Q_SLOTS:
 
   void beforeOkNoOtherClickChangesAnything() {
     Pupil pupil;
-    const QRect ok(clickPoint(*pupil.form, Command3) - QPoint(68, 20), QSize(137, 41));
+    const QRect ok(clickPoint(pupil.form, Command3) - QPoint(68, 20), QSize(137, 41));
     for (int y = 2; y < 539; y += 7)
       for (int x = 2; x < 800; x += 7) {
         if (ok.contains(x, y)) continue;
@@ -185,13 +132,13 @@ private Q_SLOTS:
     pupil.run(
         QStringLiteral("ok %1%2 grade").arg(QLatin1String(nameOf(level)), answering(withRightAnswers(level, right))));
     QCOMPARE(pupil.view.pictureSeen(), gradePicture(static_cast<Grade>(grade)));
-    QCOMPARE(numberIn(pupil.form->testState().score(level)), right);
+    QCOMPARE(numberIn(pupil.form.testState().score(level)), right);
   }
 
   void overlappingControlsStackAsDescribed() {
     Pupil pupil;
     pupil.run(QStringLiteral("ok easy") + answering(QStringLiteral("..........")));
-    const Form1 &form = *pupil.form;
+    const Form1 &form = pupil.form;
     // Neighbouring tiles share one column of pixels: tile 1 lies above tile 2, and from tile 2
     // on each tile lies beneath its right-hand neighbour.
     const auto seenAt = [&](Control tile, int dx) {

@@ -1,7 +1,6 @@
-#include "expected_window.h"
-#include "form_view.h"
 #include "picture_box.h"
 #include "program.h"
+#include "pupil.h"
 #include "window_description.h"
 
 #include <QScreen>
@@ -61,19 +60,10 @@ private Q_SLOTS:
       return memory;
     };
     const std::vector<const uchar *> atStart = pictureMemory();
-    const FormView view(window);
-    ExpectedWindow expected;
-    const auto click = [&](Control c) {
-      clickAt(window, clickPoint(window, c));
-      expected.click(c);
-      QVERIFY(expected.differences(view).empty());
-    };
-    click(Command3);
-    click(levelButton(Level::Hard));
-    for (int n = 0; n <= QuestionsPerTest; ++n) click(Command2);
-    click(Command1);
-    QCOMPARE(expected.phase(), TestPhase::GradeShown);
-    click(Command3);
+    Pupil pupil(window);
+    pupil.run(QStringLiteral("ok hard go A go B go C go D go A go B go C go D go A go B go grade"));
+    QCOMPARE(pupil.expected.phase(), TestPhase::GradeShown);
+    pupil.run(QStringLiteral("ok"));
     QVERIFY(pictureMemory() == atStart);
   }
 
