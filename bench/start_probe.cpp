@@ -26,6 +26,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -97,6 +98,18 @@ int decodeFloor(int threads, bool freshMemory) {
   return failures == 0 ? 0 : 1;
 }
 
+// Lets the program run until `done`; a probe that waits longer than this has lost its window.
+void runUntil(const std::function<bool()> &done) {
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (Clock::now() > deadline) {
+      std::fprintf(stderr, "start_probe: no frame came\n");
+      std::exit(1);
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+  }
+}
+
 // Starts the program as its main() does and reports its window's first frame.
 int startWindow(int argc, char *argv[], bool withPictures, bool press) {
   report("main_entered", nanoseconds(Clock::now()));
@@ -105,7 +118,7 @@ int startWindow(int argc, char *argv[], bool withPictures, bool press) {
   Form1 &window = program.window();
   FrameWatch watch(window);
   window.show();
-  while (watch.frames() == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  runUntil([&] { return watch.frames() > 0; });
   report("first_frame", nanoseconds(watch.lastFrame()));
   if (!press) return 0;
 
@@ -138,8 +151,13 @@ int startWindow(int argc, char *argv[], bool withPictures, bool press) {
   settle();
   for (int press = 0; press <= QuestionsPerTest; ++press) {
     const auto clicked = Clock::now();
+    handled = {};
     click(Command2);
-    while (watch.frames() == framesWhenHandled) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (handled == Clock::time_point{}) {
+      std::fprintf(stderr, "start_probe: the click missed \"ввод\"\n");
+      return 1;
+    }
+    runUntil([&] { return watch.frames() > framesWhenHandled; });
     const auto frame = watch.lastFrame();
     settle();
     report("handler_ns", nanoseconds(handled - released));

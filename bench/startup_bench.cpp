@@ -107,6 +107,11 @@ int main(int argc, char *argv[]) try {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   const std::string probe = argc > 2 ? argv[2] : std::string(KIV_PROBE);
 
+  // One start of each, not counted, so that the files are in the page cache and the X server has
+  // met a client (its first one costs it extra work, a keymap among it).
+  runProbe(probe, {"window"});
+  runProbe(probe, {"bare"});
+
   // The two windows take turns, so that whatever else the machine does falls on both alike.
   std::vector<double> programStart, bareStart, programPeak, barePeak;
   for (int i = 0; i < rounds; ++i)

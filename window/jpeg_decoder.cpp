@@ -101,12 +101,14 @@ bool decode(Decoding &d, std::span<const unsigned char> data, QImage &picture) {
 }  // namespace
 
 QString decodeJpegInto(std::span<const unsigned char> data, QImage &picture) {
-  Q_ASSERT(picture.format() == QImage::Format_RGB32);
+  if (picture.isNull() || picture.format() != QImage::Format_RGB32)
+    return QStringLiteral("no picture of four bytes a pixel to decode into");
   Decoding d;
   if (!decode(d, data, picture)) return d.failure;
   if (!d.otherSize.isNull()) {
     const QImage scaled = d.otherSize.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_RGB32);
+    if (scaled.size() != picture.size()) return QStringLiteral("no memory for the picture");
     for (int y = 0; y < picture.height(); ++y)
       std::memcpy(picture.scanLine(y), scaled.constScanLine(y), static_cast<std::size_t>(picture.width()) * 4);
   }

@@ -8,6 +8,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <exception>
+#include <new>
 #include <system_error>
 
 namespace {
@@ -20,6 +22,9 @@ std::vector<QSize> shownSizes(const std::vector<PictureDecoding::Picture> &pictu
 
 PictureDecoding::PictureDecoding(std::vector<Picture> pictures, int threads)
     : m_pictures(std::move(pictures)), m_errors(m_pictures.size()) {
+  // Qt takes the first thread that asks it for its own thread for the main one. Decoding may start
+  // before the application object exists, so the asking thread asks first, not a worker.
+  QThread::currentThread();
   const auto workers = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)) - 1, m_pictures.size());
   if (workers > 0) {
     try {
@@ -43,7 +48,13 @@ PictureDecoding::~PictureDecoding() {
 }
 
 void PictureDecoding::prepare(std::size_t moreWorkers) {
-  m_images = allocatePictures(shownSizes(m_pictures));
+  try {
+    m_images = allocatePictures(shownSizes(m_pictures));
+  } catch (const std::bad_alloc &) {
+    // Every picture then shows as an empty box, and the window still works.
+    m_images.assign(m_pictures.size(), QImage());
+    m_errors.assign(m_pictures.size(), QStringLiteral("no memory for the pictures"));
+  }
   m_prepared.store(true, std::memory_order_release);
   m_prepared.notify_all();
   m_otherWorkers.reserve(moreWorkers);
@@ -78,21 +89,28 @@ void PictureDecoding::decodeUntilNoneLeft() {
 }
 
 void PictureDecoding::decode(std::size_t index) {
-  const Picture &picture = m_pictures[index];
   QImage &decoded = m_images[index];  // the one handle on its memory, so writing to it copies nothing
-  // A picture built into the program is read where it lies, when the build stored it uncompressed.
-  const QResource builtIn(picture.path);
-  if (builtIn.isValid() && builtIn.compressionAlgorithm() == QResource::NoCompression) {
-    m_errors[index] = decodeJpegInto({builtIn.data(), static_cast<std::size_t>(builtIn.size())}, decoded);
-  } else {
-    QFile file(picture.path);
-    if (file.open(QIODevice::ReadOnly)) {
-      const QByteArray data = file.readAll();
-      m_errors[index] = decodeJpegInto(
-          {reinterpret_cast<const unsigned char *>(data.constData()), static_cast<std::size_t>(data.size())}, decoded);
-    } else {
-      m_errors[index] = file.errorString();
-    }
+  if (decoded.isNull()) {
+    if (m_errors[index].isEmpty()) m_errors[index] = QStringLiteral("no size to decode it at");
+    return;
+  }
+  // Nothing a picture can do may end a worker, which would end the program.
+  try {
+    m_errors[index] = decodeFrom(m_pictures[index].path, decoded);
+  } catch (const std::exception &error) {
+    m_errors[index] = QString::fromLocal8Bit(error.what());
   }
   if (!m_errors[index].isEmpty()) decoded = QImage();
+}
+
+QString PictureDecoding::decodeFrom(const QString &path, QImage &decoded) {
+  // A picture built into the program is read where it lies, when the build stored it uncompressed.
+  const QResource builtIn(path);
+  if (builtIn.isValid() && builtIn.compressionAlgorithm() == QResource::NoCompression)
+    return decodeJpegInto({builtIn.data(), static_cast<std::size_t>(builtIn.size())}, decoded);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+  const QByteArray data = file.readAll();
+  return decodeJpegInto(
+      {reinterpret_cast<const unsigned char *>(data.constData()), static_cast<std::size_t>(data.size())}, decoded);
 }

@@ -37,6 +37,7 @@ private:
   void prepare(std::size_t moreWorkers);
   void decodeUntilNoneLeft();
   void decode(std::size_t index);
+  static QString decodeFrom(const QString &path, QImage &decoded);
 
   std::vector<Picture> m_pictures;
   std::vector<QImage> m_images;  // made by prepare()

@@ -35,6 +35,30 @@ private Q_SLOTS:
       QCOMPARE(images[i + 1].constBits(), images[i].constBits() + images[i].sizeInBytes());
   }
 
+  // Without memory for the pictures, or for one picture asked at no size, every worker carries on:
+  // the pictures concerned come back null, each named in a warning, and nothing ends the program.
+  void picturesThatCannotBeHeldComeBackNull_data() {
+    QTest::addColumn<int>("threads");
+    QTest::newRow("the asking thread alone") << 1;
+    QTest::newRow("with workers") << 4;
+  }
+
+  void picturesThatCannotBeHeldComeBackNull() {
+    QFETCH(int, threads);
+    const QString builtIn = QStringLiteral(":/pictures/Image1.jpg");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Image1\\.jpg cannot be decoded: no size")));
+    const std::vector<QImage> none = PictureDecoding({{builtIn, QSize(297, 297)}, {builtIn, QSize(0, 0)}}, threads).take();
+    QVERIFY(!none[0].isNull());
+    QVERIFY(none[1].isNull());
+
+    for (int i = 0; i < 3; ++i)
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be decoded: no memory")));
+    const std::vector<QImage> images =
+        PictureDecoding({3, {builtIn, QSize(1 << 30, 1 << 30)}}, threads).take();
+    QCOMPARE(images.size(), std::size_t{3});
+    for (const QImage &image : images) QVERIFY(image.isNull());
+  }
+
   // A window closed before its pictures were asked for must not leave workers behind.
   void endsCleanlyWhenNothingIsTaken() {
     std::vector<PictureDecoding::Picture> wanted(200, {QStringLiteral(":/pictures/Image1.jpg"), QSize(297, 297)});

@@ -1,6 +1,7 @@
 #include "picture_memory.h"
 
-#include <algorithm>
+#include <QtNumeric>
+
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -38,13 +39,28 @@ void releaseShare(void *share) { delete static_cast<std::shared_ptr<Block> *>(sh
 
 std::vector<QImage> allocatePictures(const std::vector<QSize> &sizes) {
   std::size_t total = 0;
-  for (const QSize size : sizes) total += bytesPerLine(size) * static_cast<std::size_t>(size.height());
-  const auto block = std::make_shared<Block>(std::max<std::size_t>(total, 1));
-
+  for (const QSize size : sizes) {
+    if (size.isEmpty()) continue;
+    std::size_t bytes = 0;
+    if (qMulOverflow(bytesPerLine(size), static_cast<std::size_t>(size.height()), &bytes) ||
+        qAddOverflow(total, bytes, &total))
+      throw std::bad_alloc();
+  }
   std::vector<QImage> pictures;
   pictures.reserve(sizes.size());
+  if (total == 0) {
+    pictures.resize(sizes.size());
+    return pictures;
+  }
+
+  const auto block = std::make_shared<Block>(total);
   uchar *next = block->data;
   for (const QSize size : sizes) {
+    // An empty size makes a null picture, which would never hand back its share of the block.
+    if (size.isEmpty()) {
+      pictures.emplace_back();
+      continue;
+    }
     pictures.emplace_back(next, size.width(), size.height(), static_cast<qsizetype>(bytesPerLine(size)),
                           QImage::Format_RGB32, releaseShare, new std::shared_ptr<Block>(block));
     next += bytesPerLine(size) * static_cast<std::size_t>(size.height());

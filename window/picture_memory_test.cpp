@@ -36,7 +36,33 @@ private Q_SLOTS:
     QCOMPARE(kept.pixel(296, 296), qRgb(255, 0, 0));
   }
 
-  void noPicturesAtAll() { QVERIFY(allocatePictures({}).empty()); }
+  // A picture of no size is null, and holds no share of the block: were it to, the block would
+  // never be freed (the sanitizer pass finds that leak).
+  void anEmptySizeGetsANullPicture() {
+    const std::vector<QImage> pictures = allocatePictures({{297, 297}, {0, 0}, {297, 0}, {3, 3}});
+    QCOMPARE(pictures.size(), std::size_t{4});
+    QVERIFY(!pictures[0].isNull());
+    QVERIFY(pictures[1].isNull());
+    QVERIFY(pictures[2].isNull());
+    QCOMPARE(pictures[3].size(), QSize(3, 3));
+    QCOMPARE(allocatePictures({{0, 0}}).size(), std::size_t{1});
+    QVERIFY(allocatePictures({}).empty());
+  }
+
+  // Sizes whose bytes do not fit in memory, or not even in a number, are refused, never wrapped
+  // round to a small block that the pictures would then overrun.
+  void sizesBeyondMemoryAreRefused_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("count");
+    QTest::newRow("too large to map") << QSize(1 << 30, 1 << 30) << 1;
+    QTest::newRow("too large to count") << QSize(1 << 30, 1 << 30) << 8;
+  }
+
+  void sizesBeyondMemoryAreRefused() {
+    QFETCH(QSize, size);
+    QFETCH(int, count);
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, allocatePictures(std::vector<QSize>(count, size)));
+  }
 };
 
 QTEST_MAIN(PictureMemoryTest)

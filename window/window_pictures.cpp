@@ -19,6 +19,7 @@ WindowPictures::WindowPictures(Source source, qreal devicePixelRatio)
 
 std::vector<std::pair<Control, QImage>> WindowPictures::take() {
   std::vector<QImage> images = m_decoding->take();
+  if (images.size() != m_controls.size()) return {};  // taken before
   std::vector<std::pair<Control, QImage>> pictures;
   for (std::size_t i = 0; i < m_controls.size(); ++i) pictures.emplace_back(m_controls[i], std::move(images[i]));
   return pictures;
