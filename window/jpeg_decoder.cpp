@@ -114,11 +114,3 @@ QString decodeJpegInto(std::span<const unsigned char> data, QImage &picture) {
   }
   return QString();
 }
-
-DecodedJpeg decodeJpeg(std::span<const unsigned char> data, QSize shownSize) {
-  QImage picture(shownSize, QImage::Format_RGB32);
-  if (picture.isNull()) return {QImage(), QStringLiteral("no memory for the picture")};
-  QString error = decodeJpegInto(data, picture);
-  if (!error.isEmpty()) return {QImage(), std::move(error)};
-  return {std::move(picture), QString()};
-}

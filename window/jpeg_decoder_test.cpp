@@ -12,9 +12,17 @@ QByteArray builtIn(int number) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-DecodedJpeg decode(const QByteArray &data, QSize shown) {
-  return decodeJpeg({reinterpret_cast<const unsigned char *>(data.constData()), static_cast<std::size_t>(data.size())},
-                    shown);
+struct Decoded {
+  QImage image;  // null when it could not be decoded
+  QString error;
+};
+
+Decoded decode(const QByteArray &data, QSize shown) {
+  QImage picture(shown, QImage::Format_RGB32);
+  QString error = decodeJpegInto(
+      {reinterpret_cast<const unsigned char *>(data.constData()), static_cast<std::size_t>(data.size())}, picture);
+  if (!error.isEmpty()) picture = QImage();
+  return {picture, error};
 }
 
 // Mean difference per colour channel between two pictures, seen coarsely: how the two decoders
@@ -50,7 +58,7 @@ private Q_SLOTS:
   void decodesAtTheShownSize() {
     QFETCH(QSize, shown);
     const QByteArray data = builtIn(15);
-    const DecodedJpeg decoded = decode(data, shown);
+    const Decoded decoded = decode(data, shown);
     QVERIFY2(decoded.error.isEmpty(), qPrintable(decoded.error));
     QCOMPARE(decoded.image.size(), shown);
     QCOMPARE(decoded.image.format(), QImage::Format_RGB32);
@@ -65,7 +73,7 @@ private Q_SLOTS:
   void everyBuiltInPictureDecodesAsTheStandardDecoderSeesIt() {
     for (int n = 1; n <= 39; ++n) {
       const QByteArray data = builtIn(n);
-      const DecodedJpeg decoded = decode(data, QSize(297, 297));
+      const Decoded decoded = decode(data, QSize(297, 297));
       QVERIFY2(!decoded.image.isNull(), qPrintable(QStringLiteral("Image%1: %2").arg(n).arg(decoded.error)));
       const QImage reference = QImage::fromData(data)
                                    .scaled(297, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -94,7 +102,7 @@ private Q_SLOTS:
 
   void refusesWhatIsNotAWholePicture() {
     QFETCH(QByteArray, data);
-    const DecodedJpeg decoded = decode(data, QSize(297, 297));
+    const Decoded decoded = decode(data, QSize(297, 297));
     QVERIFY(decoded.image.isNull());
     QVERIFY(!decoded.error.isEmpty());
   }
